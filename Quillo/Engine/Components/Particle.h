@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Core/Component.h"
+
+namespace Engine {
+
+class Particle : public Component {
+    QUILLO_COMPONENT(Particle, 9)
+public:
+    float age = 0.0f;
+    float lifetime = 0.0f;
+    float spin = 0.0f;
+
+    explicit Particle(GameObject* owner = nullptr) : Component(owner) {}
+    Particle(const Particle& o) : Component(o), age(o.age), lifetime(o.lifetime), spin(o.spin) {}
+};
+
+}  // namespace Engine

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+class GameObject;
+
+using ComponentTypeId = uint8_t;
+
+enum PropertyType : uint8_t {
+    kPropertyBool = 1,
+    kPropertyChar = 2,
+    kPropertyUnsignedChar = 3,
+    kPropertyInt = 4,
+    kPropertyUnsignedInt = 5,
+    kPropertyFloat = 6,
+    kPropertyDouble = 7,
+    kPropertyString = 8,
+    kPropertyCharStar = 9,
+    kPropertyVectorString = 10,
+};
+
+// Field type of a "charstar" property: the component keeps its own copy of the text.
+struct CharStar {
+    std::string text;
+};
+
+struct Property {
+    std::string name;
+    uint8_t type = 0;
+    void* value = nullptr;
+};
+
+extern const std::vector<std::pair<uint8_t, std::string>> gPropertyTypeNames;
+
+// Text name of a type code, "T_ERROR" for a code outside the table.
+const std::string& PropertyTypeName(uint8_t code);
+
+class Component {
+public:
+    GameObject* owner = nullptr;
+    std::vector<Property> properties;
+    bool eventFlag = false;
+
+    explicit Component(GameObject* owner_ = nullptr) : owner(owner_) {}
+    // A copy keeps owner and eventFlag; the concrete class registers its own fields again.
+    Component(const Component& other) : owner(other.owner), eventFlag(other.eventFlag) {}
+    Component& operator=(const Component& other) {
+        owner = other.owner;
+        eventFlag = other.eventFlag;
+        return *this;
+    }
+    virtual ~Component() = default;
+
+    virtual void ShowInEditor() {}
+    virtual bool Load() { return true; }
+    virtual bool Initialize() { return true; }
+    virtual bool Update() { return true; }
+    virtual bool Free() { return true; }
+    virtual bool Unload() { return true; }
+    virtual std::shared_ptr<Component> Create(GameObject* newOwner) const = 0;
+    virtual std::shared_ptr<Component> Clone() const = 0;
+    virtual void* GetProperty(const std::string& key);
+    virtual bool PrintProperties();
+    virtual ComponentTypeId GetTypeId() const { return 2; }
+    virtual const std::string& GetTypeName() const;
+
+    uint8_t GetPropertyType(const std::string& key) const;
+
+protected:
+    void RegisterProperty(const std::string& key, uint8_t type, void* field) {
+        properties.push_back(Property{key, type, field});
+    }
+    void RegisterProperty(const std::string& key, bool& f) { RegisterProperty(key, kPropertyBool, &f); }
+    void RegisterProperty(const std::string& key, int8_t& f) { RegisterProperty(key, kPropertyChar, &f); }
+    void RegisterProperty(const std::string& key, uint8_t& f) { RegisterProperty(key, kPropertyUnsignedChar, &f); }
+    void RegisterProperty(const std::string& key, int32_t& f) { RegisterProperty(key, kPropertyInt, &f); }
+    void RegisterProperty(const std::string& key, uint32_t& f) { RegisterProperty(key, kPropertyUnsignedInt, &f); }
+    void RegisterProperty(const std::string& key, float& f) { RegisterProperty(key, kPropertyFloat, &f); }
+    void RegisterProperty(const std::string& key, double& f) { RegisterProperty(key, kPropertyDouble, &f); }
+    void RegisterProperty(const std::string& key, std::string& f) { RegisterProperty(key, kPropertyString, &f); }
+    void RegisterProperty(const std::string& key, CharStar& f) { RegisterProperty(key, kPropertyCharStar, &f); }
+    void RegisterProperty(const std::string& key, std::vector<std::string>& f) {
+        RegisterProperty(key, kPropertyVectorString, &f);
+    }
+};
+
+}  // namespace Engine
+
+// The five slots every concrete component supplies. Id is its ComponentTypeId.
+#define QUILLO_COMPONENT(Class, Id)                                                        \
+public:                                                                                    \
+    static constexpr ::Engine::ComponentTypeId kTypeId = Id;                               \
+    static const std::string& StaticName() {                                               \
+        static const std::string name = #Class;                                            \
+        return name;                                                                       \
+    }                                                                                      \
+    std::shared_ptr<::Engine::Component> Create(::Engine::GameObject* o) const override {  \
+        return std::make_shared<Class>(o);                                                 \
+    }                                                                                      \
+    std::shared_ptr<::Engine::Component> Clone() const override {                          \
+        return std::make_shared<Class>(*this);                                             \
+    }                                                                                      \
+    ::Engine::ComponentTypeId GetTypeId() const override { return Id; }                    \
+    const std::string& GetTypeName() const override { return StaticName(); }

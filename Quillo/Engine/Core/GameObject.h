@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Core/Component.h"
+
+namespace Engine {
+
+// Run-wide count of constructed game objects; it only grows, so ids are never shared.
+extern int32_t gGameObjectCount;
+
+class GameObject {
+public:
+    std::string name;
+    std::vector<std::shared_ptr<Component>> components;
+    int32_t id;
+
+    GameObject();
+    explicit GameObject(const std::string& name);
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
+
+    bool SetName(const std::string& newName) {
+        name = newName;
+        return true;
+    }
+
+    Component* GetComponent(const std::string& typeName) const;
+    Component* GetComponentById(ComponentTypeId typeId) const;
+
+    template <typename T>
+    T* GetComponent() const {
+        return static_cast<T*>(GetComponentById(T::kTypeId));
+    }
+    template <typename T>
+    T* GetComponent(const std::string& /*ignored*/) const {
+        return GetComponent<T>();
+    }
+
+    // Refuse a type the object already holds before any instance is made.
+    bool AddComponent(ComponentTypeId typeId);
+    bool AddComponent(const std::string& typeName);
+
+    // Adds a new T without testing for one already present.
+    template <typename T>
+    T* AddComponent() {
+        auto component = std::make_shared<T>(this);
+        T* raw = component.get();
+        components.push_back(std::move(component));
+        return raw;
+    }
+
+    bool RemoveComponent(ComponentTypeId typeId);
+    bool RemoveComponent(const std::string& typeName);
+
+    std::vector<Component*> GetLogicComponents() const;
+};
+
+}  // namespace Engine

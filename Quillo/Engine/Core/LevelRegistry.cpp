@@ -1,0 +1,55 @@
+#include "Core/Level.h"
+
+#include "Core/CoreEngine.h"
+#include "Graphics/Graphic.h"
+#include "Graphics/LoadingScreen.h"
+
+namespace Engine {
+
+namespace {
+std::vector<std::shared_ptr<Level>> BuildRegistry() {
+    // Lookup order of the registry. The level classes of the game join it in this order:
+    // LevelMenu, LevelOne, LevelTwo, LevelThree, LevelFour, LevelSelection, LevelCutScene1,
+    // LevelCutScene2, LevelCutScene7, LevelCutSceneGood, LevelCutSceneBetter, LevelCredit,
+    // LevelLogo, Editor, EditorTest, GameOver, LevelSettings, EmptyLevel, StressLevel, Test,
+    // Tavrel, VeskTest, TestPlayer, Developer, ZQ.
+    return {
+        std::make_shared<EmptyLevel>(),
+    };
+}
+}  // namespace
+
+std::vector<std::shared_ptr<Level>>& LevelRegistry() {
+    static std::vector<std::shared_ptr<Level>> registry = BuildRegistry();
+    return registry;
+}
+
+std::vector<std::shared_ptr<Level>>& gLevelRegistry = LevelRegistry();
+
+const std::string& LevelName(LevelId id) {
+    for (const auto& level : LevelRegistry())
+        if (level->GetLevelId() == id) return level->GetName();
+    static const std::string quit = "LEVEL_QUIT";
+    return quit;
+}
+
+LevelId LevelIdFromName(const std::string& name) {
+    for (const auto& level : LevelRegistry())
+        if (level->GetName() == name) return level->GetLevelId();
+    return kLevelQuit;
+}
+
+void ResetViewState() {
+    for (auto& image : gLoadingScreenImages) image.clear();
+    if (gCoreEngine) {
+        gCoreEngine->running = true;
+        gCameraCentre[0] = 0.0f;
+        gCameraCentre[1] = 0.0f;
+        if (Graphic* graphic = gCoreEngine->GetSystem<Graphic>()) graphic->zoom = 1.0f;
+    } else {
+        gCameraCentre[0] = 0.0f;
+        gCameraCentre[1] = 0.0f;
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,28 @@
+#include "Platform/Platform.h"
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+namespace Engine {
+namespace Platform {
+
+namespace {
+uint8_t gKeys[256] = {};
+}
+
+bool GetKeyboardState(uint8_t state[256]) {
+    std::memcpy(state, gKeys, 256);
+    return true;
+}
+
+void ShowCursor(bool) {}
+
+bool IsWindowActive() { return true; }
+
+void Sleep(unsigned int milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+}  // namespace Platform
+}  // namespace Engine
