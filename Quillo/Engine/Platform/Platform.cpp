@@ -11,6 +11,16 @@ namespace {
 uint8_t gKeys[256] = {};
 }
 
+bool CreateGameWindow(const std::string&, int, int) { return false; }
+bool HasWindow() { return false; }
+void GetWindowSize(int& width, int& height) {
+    width = 1280;
+    height = 720;
+}
+bool CreateGlContext() { return false; }
+void SwapBuffers() {}
+void SetSwapInterval(int) {}
+
 bool GetKeyboardState(uint8_t state[256]) {
     std::memcpy(state, gKeys, 256);
     return true;
