@@ -1,0 +1,24 @@
+#pragma once
+
+namespace Engine {
+// Windows virtual-key codes; the controls files store these as decimal text.
+namespace Vk {
+constexpr int LButton = 0x01, RButton = 0x02, MButton = 0x04, XButton1 = 0x05, XButton2 = 0x06;
+constexpr int Back = 0x08, Tab = 0x09, Return = 0x0D;
+constexpr int Shift = 0x10, Control = 0x11, Menu = 0x12, Pause = 0x13, Capital = 0x14;
+constexpr int Escape = 0x1B, Space = 0x20;
+constexpr int Prior = 0x21, Next = 0x22, End = 0x23, Home = 0x24;
+constexpr int Left = 0x25, Up = 0x26, Right = 0x27, Down = 0x28;
+constexpr int Snapshot = 0x2C, Insert = 0x2D, Delete = 0x2E;
+constexpr int Key0 = 0x30, Key9 = 0x39, KeyA = 0x41, KeyZ = 0x5A;
+constexpr int LWin = 0x5B, RWin = 0x5C, Apps = 0x5D;
+constexpr int Numpad0 = 0x60, Numpad9 = 0x69;
+constexpr int Multiply = 0x6A, Add = 0x6B, Subtract = 0x6D, Decimal = 0x6E, Divide = 0x6F;
+constexpr int F1 = 0x70, F2 = 0x71, F3 = 0x72, F4 = 0x73, F5 = 0x74, F7 = 0x76, F8 = 0x77, F12 = 0x7B,
+              F24 = 0x87;
+constexpr int NumLock = 0x90, Scroll = 0x91;
+constexpr int LShift = 0xA0, RShift = 0xA1, LControl = 0xA2, RControl = 0xA3, LMenu = 0xA4, RMenu = 0xA5;
+constexpr int Oem1 = 0xBA, OemPlus = 0xBB, OemComma = 0xBC, OemMinus = 0xBD, OemPeriod = 0xBE, Oem2 = 0xBF,
+              Oem3 = 0xC0, Oem4 = 0xDB, Oem5 = 0xDC, Oem6 = 0xDD, Oem7 = 0xDE, Oem102 = 0xE2;
+}  // namespace Vk
+}  // namespace Engine
