@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include "Components/BoxCollision.h"
+#include "Components/ParticleEmitter.h"
+#include "Components/RigidBody.h"
+#include "Components/Sprite.h"
+#include "Components/SpriteText.h"
+#include "Components/Transform.h"
+#include "Core/ComponentPrototypes.h"
+#include "Core/CoreEngine.h"
+#include "Core/GameObject.h"
+#include "TestSupport.h"
+
+using namespace Engine;
+
+namespace {
+
+// Counts constructions, as script components with side effects do.
+int gCountedMade = 0;
+class CountedScript : public Component {
+    QUILLO_COMPONENT(CountedScript, 70)
+public:
+    explicit CountedScript(GameObject* owner = nullptr) : Component(owner) { ++gCountedMade; }
+    CountedScript(const CountedScript& o) : Component(o) { ++gCountedMade; }
+};
+
+TEST(ComponentPrototypes, TypeIdsFromNames) {
+    const std::pair<const char*, int> cases[] = {
+        {"BoxCollision", 3}, {"RigidBody", 4}, {"Sprite", 5},          {"SpriteText", 6},
+        {"Transform", 7},    {"ParticleEmitter", 8}, {"Particle", 9},  {"transform", 2},
+        {"COMPONENT_ERROR", 2}, {"", 2},     {"Transform ", 2},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TypeIdFromName(c.first), c.second) << c.first;
+}
+
+TEST(ComponentPrototypes, EngineComponentsComeFirstInFixedOrder) {
+    const char* expected[] = {"BoxCollision", "RigidBody", "Sprite", "Transform", "SpriteText", "ParticleEmitter",
+                              "Particle"};
+    ASSERT_GE(gComponentPrototypes.size(), 7u);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(gComponentPrototypes[i]->GetTypeName(), expected[i]);
+        EXPECT_EQ(gComponentPrototypes[i]->owner, nullptr);
+    }
+}
+
+TEST(ComponentPrototypes, CreateComponentForUnknownIdsIsEmpty) {
+    for (int id : {0, 1, 2, 10, 59}) EXPECT_EQ(CreateComponent(static_cast<ComponentTypeId>(id), nullptr), nullptr);
+    GameObject object("o");
+    auto made = CreateComponent(7, &object);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->owner, &object);
+}
+
+TEST(GameObject, AddingByNameRefusesASecondOfTheSameType) {
+    GameObject object("o");
+    EXPECT_TRUE(object.AddComponent("Sprite"));
+    EXPECT_FALSE(object.AddComponent("Sprite"));
+    EXPECT_FALSE(object.AddComponent(5));
+    EXPECT_FALSE(object.AddComponent("NoSuchClass"));
+    EXPECT_EQ(object.components.size(), 1u);
+
+    Sprite* first = object.GetComponent<Sprite>();
+    Sprite* second = object.AddComponent<Sprite>();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(object.components.size(), 2u);
+    EXPECT_EQ(object.GetComponent<Sprite>(), first);
+    EXPECT_EQ(object.GetComponent("Sprite"), first);
+    EXPECT_EQ(object.GetComponent("NoSuchClass"), nullptr);
+}
+
+TEST(GameObject, SecondOfATypeIsRefusedBeforeAnyInstanceIsMade) {
+    gComponentPrototypes.push_back(std::make_shared<CountedScript>(nullptr));
+    GameObject object("o");
+    gCountedMade = 0;
+    EXPECT_TRUE(object.AddComponent("CountedScript"));
+    EXPECT_FALSE(object.AddComponent("CountedScript"));
+    EXPECT_EQ(gCountedMade, 1);
+    gComponentPrototypes.pop_back();
+}
+
+TEST(GameObject, RemoveAndLogicComponents) {
+    gComponentPrototypes.push_back(std::make_shared<CountedScript>(nullptr));
+    GameObject object("o");
+    object.AddComponent("Transform");
+    object.AddComponent("CountedScript");
+    object.AddComponent("Sprite");
+    auto logic = object.GetLogicComponents();
+    ASSERT_EQ(logic.size(), 1u);
+    EXPECT_EQ(logic[0]->GetTypeId(), 70);
+    EXPECT_TRUE(object.RemoveComponent("Transform"));
+    EXPECT_FALSE(object.RemoveComponent("Transform"));
+    EXPECT_FALSE(object.RemoveComponent(2));
+    EXPECT_EQ(object.components.size(), 2u);
+    gComponentPrototypes.pop_back();
+}
+
+TEST(GameObject, IdsGrowAndAreNeverShared) {
+    int32_t before = gGameObjectCount;
+    int32_t a, b;
+    {
+        GameObject first;
+        a = first.id;
+        EXPECT_EQ(first.name, "GameObject");
+    }
+    GameObject second("x");
+    b = second.id;
+    EXPECT_EQ(a, before);
+    EXPECT_EQ(b, before + 1);
+    EXPECT_EQ(gGameObjectCount, before + 2);
+}
+
+TEST(Component, PropertyTablesAndClones) {
+    Transform t;
+    ASSERT_EQ(t.properties.size(), 10u);
+    EXPECT_EQ(t.GetProperty("translationX"), &t.translation.x);
+    EXPECT_EQ(t.GetProperty("localTranslationZ"), &t.localTranslation.z);
+    EXPECT_EQ(t.GetProperty("nothing"), nullptr);
+    EXPECT_EQ(t.GetPropertyType("rotation"), kPropertyFloat);
+    EXPECT_EQ(t.GetPropertyType("nothing"), 0);
+
+    t.translation = Vec3(1, 2, 3);
+    t.eventFlag = true;
+    auto clone = std::static_pointer_cast<Transform>(t.Clone());
+    EXPECT_EQ(clone->translation, Vec3(1, 2, 3));
+    EXPECT_TRUE(clone->eventFlag);
+    EXPECT_EQ(clone->GetProperty("translationY"), &clone->translation.y);
+    ASSERT_EQ(clone->properties.size(), t.properties.size());
+    for (size_t i = 0; i < t.properties.size(); ++i) EXPECT_EQ(clone->properties[i].name, t.properties[i].name);
+}
+
+TEST(Component, DuplicateKeysFindTheFirstField) {
+    ParticleEmitter emitter;
+    EXPECT_EQ(emitter.properties.size(), 33u);
+    EXPECT_EQ(emitter.GetProperty("tintColorX"), &emitter.tintColor.x);
+    EXPECT_EQ(emitter.GetProperty("is this checkpoint?"), &emitter.isThisCheckpoint);
+}
+
+TEST(Component, BaseNamesAndDefaults) {
+    CountedScript s;
+    EXPECT_EQ(s.Component::GetTypeId(), 2);
+    EXPECT_EQ(s.Component::GetTypeName(), "COMPONENT_ERROR");
+    Sprite sprite;
+    EXPECT_FLOAT_EQ(sprite.frameTimer, 1.0f / 60.0f);
+    EXPECT_TRUE(sprite.enabled);
+    RigidBody body;
+    EXPECT_EQ(body.dynamicState, 1);
+    EXPECT_FLOAT_EQ(body.kineticFriction, 0.05f);
+    SpriteText text;
+    EXPECT_EQ(text.fontSize, 24);
+    BoxCollision box;
+    EXPECT_EQ(box.GetProperty("AABBMaxX"), &box.bounds.min.x);
+    EXPECT_EQ(box.GetProperty("AABBMinY"), &box.bounds.max.y);
+}
+
+TEST(Component, PrintPropertiesAlignsKeys) {
+    Transform t;
+    t.translation.x = 0.05f;
+    t.scale.x = 1500.0f;
+    t.rotation = 12.345f;
+    QuilloTest::CaptureStdout out;
+    EXPECT_TRUE(t.PrintProperties());
+    std::string text = out.Text();
+    EXPECT_NE(text.find("             translationX 0.05\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("                   scaleX 1.5e+03\n"), std::string::npos);
+    EXPECT_NE(text.find("                 rotation 12.3\n"), std::string::npos);
+}
+
+TEST(CoreEngineObjects, ListOperations) {
+    CoreEngine engine;
+    GameObject* a = engine.CreateObject("Door");
+    engine.AddObject("Door", CoreEngine::MakeGameObject());
+    EXPECT_EQ(engine.FindObject("Door"), a);
+    EXPECT_EQ(engine.FindObject("door"), nullptr);
+    EXPECT_TRUE(engine.GetDoorObjects().empty());
+
+    auto held = engine.objects[1];
+    EXPECT_TRUE(engine.RemoveObject(held.get()));
+    EXPECT_FALSE(engine.RemoveObject(held.get()));
+    EXPECT_EQ(held.use_count(), 1);  // still alive through our own reference
+    EXPECT_EQ(engine.objects.size(), 1u);
+}
+
+size_t gSeenAtDestruction = 99;
+class Watcher : public Component {
+    QUILLO_COMPONENT(Watcher, 71)
+public:
+    explicit Watcher(GameObject* owner = nullptr) : Component(owner) {}
+    ~Watcher() override {
+        if (gCoreEngine) gSeenAtDestruction = gCoreEngine->objects.size();
+    }
+};
+
+TEST(CoreEngineObjects, ClearingSeesAnEmptyListFromDestructors) {
+    size_t& seen = gSeenAtDestruction;
+    CoreEngine engine;
+    engine.CreateObject("a")->AddComponent<Watcher>();
+    engine.CreateObject("b");
+    engine.ClearObjects();
+    EXPECT_EQ(seen, 0u);
+}
+
+}  // namespace
