@@ -37,7 +37,7 @@ public:
     Vec3 randomPosition;
     Vec3 deltaPosition;
     Vec3 tintColor;
-    Vec3 secondTint;
+    Vec3 secondTint;  // kept for the layout; the second set of tint keys refers to tintColor
     bool isThisCheckpoint = false;
     bool willFading = false;
     std::vector<GameObject*> pool;  // not owned: the engine's object list owns the particles
@@ -110,9 +110,11 @@ private:
         RegisterProperty("tintColorX", tintColor.x);
         RegisterProperty("tintColorY", tintColor.y);
         RegisterProperty("tintColorZ", tintColor.z);
-        RegisterProperty("tintColorX", secondTint.x);
-        RegisterProperty("tintColorY", secondTint.y);
-        RegisterProperty("tintColorZ", secondTint.z);
+        // The tint keys come twice in stored files and a reader sets the first match each time, so the
+        // second set refers to the tint as well: a saved level repeats its tint and reads it back unchanged.
+        RegisterProperty("tintColorX", tintColor.x);
+        RegisterProperty("tintColorY", tintColor.y);
+        RegisterProperty("tintColorZ", tintColor.z);
         RegisterProperty("is this checkpoint?", isThisCheckpoint);
         RegisterProperty("willFading", willFading);
     }

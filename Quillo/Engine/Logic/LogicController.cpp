@@ -1,6 +1,11 @@
 #include "Logic/LogicController.h"
 
+#include <memory>
+#include <vector>
+
+#include "Core/CoreEngine.h"
 #include "Core/Log.h"
+#include "Debug/Timing.h"
 
 namespace Engine {
 
@@ -11,6 +16,42 @@ bool LogicController::Load() {
 
 bool LogicController::Unload() {
     WriteLog("System", "LOGICCONTROLLER::UNLOAD ... DONE");
+    return true;
+}
+
+void LogicController::Walk(Slot slot, int threshold) {
+    CoreEngine* core = engine ? engine : gCoreEngine;
+    if (!core) return;
+    const std::vector<std::shared_ptr<GameObject>> objects = core->objects;
+    std::vector<std::shared_ptr<Component>> components;
+    for (const auto& object : objects) {
+        if (!object) continue;
+        components = object->components;
+        for (const auto& component : components) {
+            if (!component || static_cast<int8_t>(component->GetTypeId()) < threshold) continue;
+            switch (slot) {
+                case Slot::kInitialize: component->Initialize(); break;
+                case Slot::kUpdate: component->Update(); break;
+                case Slot::kFree: component->Free(); break;
+            }
+        }
+    }
+}
+
+bool LogicController::Initialize() {
+    Walk(Slot::kInitialize, active ? kFirstScriptId : kFirstPausedScriptId);
+    return true;
+}
+
+bool LogicController::Update() {
+    TimingMark("LogicStart");
+    Walk(Slot::kUpdate, active ? kFirstScriptId : kFirstPausedScriptId);
+    TimingMark("LogicEnd");
+    return true;
+}
+
+bool LogicController::Free() {
+    Walk(Slot::kFree, kFirstScriptId);
     return true;
 }
 
