@@ -76,6 +76,8 @@ void FakeBackend::GetDesktopSize(int& w, int& h) {
 
 bool FakeBackend::SetDisplayMode(bool fullscreen_, int width_, int height_) {
     ++displayModeCalls;
+    requestedWidth = width_;
+    requestedHeight = height_;
     if (!windowCreated || !displayModeResult) return false;
     fullscreen = fullscreen_;
     if (width_ > 0 && height_ > 0) {

@@ -99,6 +99,8 @@ public:
     int desktopHeight = 1080;
     bool fullscreen = false;
     int displayModeCalls = 0;
+    int requestedWidth = 0;  // the size of the last display-mode request
+    int requestedHeight = 0;
     bool displayModeResult = true;
     bool glContext = false;
     bool glContextResult = false;  // no OpenGL behind the fake
