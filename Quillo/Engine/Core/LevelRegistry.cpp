@@ -1,6 +1,7 @@
 #include "Core/Level.h"
 
 #include "Core/CoreEngine.h"
+#include "Game/Level/TestLevels.h"
 #include "Graphics/Graphic.h"
 #include "Graphics/LoadingScreen.h"
 
@@ -15,6 +16,10 @@ std::vector<std::shared_ptr<Level>> BuildRegistry() {
     // Tavrel, VeskTest, TestPlayer, Developer, ZQ.
     return {
         std::make_shared<EmptyLevel>(),
+        std::make_shared<StressLevel>(),
+        std::make_shared<Test>(),
+        std::make_shared<Tavrel>(),
+        std::make_shared<ZQ>(),
     };
 }
 }  // namespace
