@@ -55,6 +55,13 @@ void AppendEscaped(std::string& out, const std::string& text, bool attribute) {
     }
 }
 
+bool IsBlankText(const std::string& text) {
+    if (text.empty()) return false;
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\v' && c != '\f') return false;
+    return true;
+}
+
 void NewLine(std::string& out, int depth) {
     out += "\r\n";
     out.append(static_cast<size_t>(depth) * 4, ' ');
@@ -74,7 +81,12 @@ void AppendNamedElement(std::string& out, int depth, const std::string& element,
         return;
     }
     out += '>';
-    AppendEscaped(out, *text, false);
+    if (IsBlankText(*text)) {
+        // A parser drops text made only of white space, so each character goes as a reference.
+        for (char c : *text) out += "&#" + std::to_string(static_cast<unsigned char>(c)) + ";";
+    } else {
+        AppendEscaped(out, *text, false);
+    }
     out += "</";
     out += element;
     out += '>';
