@@ -67,7 +67,7 @@ void NewLine(std::string& out, int depth) {
     out.append(static_cast<size_t>(depth) * 4, ' ');
 }
 
-// One element with a "name" attribute; absent text gives the self-closing form.
+// One element with a "name" attribute; absent or empty text gives the self-closing form.
 void AppendNamedElement(std::string& out, int depth, const std::string& element, const std::string& key,
                         const std::string* text) {
     NewLine(out, depth);
@@ -76,7 +76,7 @@ void AppendNamedElement(std::string& out, int depth, const std::string& element,
     out += " name=\"";
     AppendEscaped(out, key, true);
     out += '"';
-    if (!text) {
+    if (!text || text->empty()) {
         out += "/>";
         return;
     }
