@@ -1,15 +1,43 @@
 #include <gtest/gtest.h>
 
 #include <GL/glew.h>
+#include <SDL2/SDL.h>
 
+#include <cstring>
+#include <vector>
+
+#include <imgui.h>
+
+#include "Core/CoreEngine.h"
+#include "Debug/GuiGlue.h"
 #include "Platform/Platform.h"
+#include "TestSupport.h"
+#include "Window/Window.h"
 
 using namespace Engine;
 
-TEST(RealWindow, OpensOffscreenWithGl33Context) {
+namespace {
+
+// One real SDL window for the whole program (the offscreen driver needs no display).
+class RealWindow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { Platform::UseSdlBackend(); }
+    static void TearDownTestSuite() { Platform::UseFakeBackend(); }
+
+    static void Drain() {
+        Platform::Event e;
+        while (Platform::PollEvent(e)) {
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(RealWindow, OpensOffscreenWithGl33Context) {
     ASSERT_TRUE(Platform::CreateGameWindow("Quillo test", 320, 200));
     ASSERT_TRUE(Platform::HasWindow());
     ASSERT_TRUE(Platform::CreateGlContext());
+    EXPECT_TRUE(Platform::HasGlContext());
     glewExperimental = GL_TRUE;
     GLenum err = glewInit();
     EXPECT_TRUE(err == GLEW_OK || err == 4) << err;  // 4: no GLX display under offscreen
@@ -24,4 +52,94 @@ TEST(RealWindow, OpensOffscreenWithGl33Context) {
     glClearColor(1, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     Platform::SwapBuffers();
+    uint8_t keys[256];
+    EXPECT_TRUE(Platform::GetKeyboardState(keys));
+}
+
+TEST_F(RealWindow, WindowSystemOpensAtTheConfiguredSizeAndPumps) {
+    QuilloTest::DataSandbox sandbox;
+    sandbox.Write("Startup/Windows.txt", "Quillo\n640\n360\nfalse\n");
+    CoreEngine engine;
+    engine.currentLevelId = engine.nextLevelId = 10;
+    auto window = std::make_shared<Window>(&engine);
+    engine.systems.push_back(window);
+    ASSERT_TRUE(window->Load());
+    EXPECT_EQ(window->GetWidth(), 640);
+    EXPECT_EQ(window->GetHeight(), 360);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(window->Update());
+    EXPECT_EQ(engine.nextLevelId, 10);
+
+    SDL_Event quit = {};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    window->Update();
+    EXPECT_EQ(engine.nextLevelId, kLevelQuit);
+    for (auto& row : gResolutions) row.selected = 0;
+}
+
+TEST_F(RealWindow, SdlEventsAreTranslated) {
+    ASSERT_TRUE(Platform::CreateGameWindow("Quillo test", 320, 200));
+    Drain();
+    SDL_Event e = {};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = -1;
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    SDL_PushEvent(&e);
+    e = {};
+    e.type = SDL_TEXTINPUT;
+    std::strcpy(e.text.text, "a\xC3\xA9");
+    SDL_PushEvent(&e);
+    e = {};
+    e.type = SDL_DROPBEGIN;
+    SDL_PushEvent(&e);
+    for (const char* path : {"/tmp/one.xml", "/tmp/two.xml"}) {
+        e = {};
+        e.type = SDL_DROPFILE;
+        e.drop.file = SDL_strdup(path);
+        SDL_PushEvent(&e);
+    }
+    e = {};
+    e.type = SDL_DROPCOMPLETE;
+    SDL_PushEvent(&e);
+
+    std::vector<Platform::Event> got;
+    Platform::Event out;
+    while (Platform::PollEvent(out)) got.push_back(out);
+    std::vector<Platform::Event> relevant;
+    for (const auto& g : got)
+        if (g.type != Platform::EventType::FocusGained && g.type != Platform::EventType::FocusLost &&
+            g.type != Platform::EventType::MouseMove)
+            relevant.push_back(g);
+    ASSERT_EQ(relevant.size(), 4u);
+    EXPECT_EQ(relevant[0].type, Platform::EventType::MouseWheel);
+    EXPECT_LT(relevant[0].wheel, 0);
+    EXPECT_EQ(relevant[1].type, Platform::EventType::Char);
+    EXPECT_EQ(relevant[1].character, 'a');
+    EXPECT_EQ(relevant[2].character, 0xE9u);
+    EXPECT_EQ(relevant[3].type, Platform::EventType::DropFiles);
+    EXPECT_EQ(relevant[3].paths, (std::vector<std::string>{"/tmp/one.xml", "/tmp/two.xml"}));
+}
+
+TEST_F(RealWindow, GuiDrawsWithTheOpenGl3Renderer) {
+    ASSERT_TRUE(Platform::CreateGameWindow("Quillo test", 320, 200));
+    ASSERT_TRUE(Platform::CreateGlContext());
+    glewExperimental = GL_TRUE;
+    glewInit();
+    ASSERT_TRUE(ImGuiPlatformInit());
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(ImGuiPlatformNewFrame());
+        ImGui::Begin("Setting");
+        ImGui::Text("Master Volume");
+        ImGui::End();
+        glClear(GL_COLOR_BUFFER_BIT);
+        ImGuiPlatformRender();
+        Platform::SwapBuffers();
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    ImGuiPlatformShutdown();
+    // And again, as a second GUI screen would.
+    ASSERT_TRUE(ImGuiPlatformInit());
+    ASSERT_TRUE(ImGuiPlatformNewFrame());
+    ImGuiPlatformRender();
+    ImGuiPlatformShutdown();
 }
