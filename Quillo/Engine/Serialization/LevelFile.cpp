@@ -213,9 +213,10 @@ bool LoadLevelFile(const std::string& name) {
     for (auto* objectElement = root->FirstChildElement(); objectElement;
          objectElement = objectElement->NextSiblingElement()) {
         if (LoadingPageDue(engine->objects.size(), pageStep, pagesShown)) {
-            ShowLoadingScreen(pagesShown, engine);
+            // The pause lets a shown page be seen; with the loading screen off there is nothing to wait for.
+            bool shown = ShowLoadingScreen(pagesShown, engine);
             ++pagesShown;
-            Platform::Sleep(150);
+            if (shown) Platform::Sleep(150);
         }
         std::shared_ptr<GameObject> object = CoreEngine::MakeGameObject();
         std::string objectName;
