@@ -11,6 +11,7 @@
 #include "Core/CoreEngine.h"
 #include "Debug/GuiGlue.h"
 #include "Platform/Platform.h"
+#include "Platform/SdlBackend.h"
 #include "TestSupport.h"
 #include "Window/Window.h"
 
@@ -142,4 +143,31 @@ TEST_F(RealWindow, GuiDrawsWithTheOpenGl3Renderer) {
     ASSERT_TRUE(ImGuiPlatformNewFrame());
     ImGuiPlatformRender();
     ImGuiPlatformShutdown();
+}
+
+TEST(SdlKeys, ScancodesGiveVirtualKeys) {
+    struct Case {
+        SDL_Scancode sc;
+        int vk;
+    };
+    const Case cases[] = {
+        {SDL_SCANCODE_1, '1'},           {SDL_SCANCODE_0, '0'},         {SDL_SCANCODE_SPACE, 32},
+        {SDL_SCANCODE_RETURN, 13},       {SDL_SCANCODE_ESCAPE, 27},     {SDL_SCANCODE_BACKSPACE, 8},
+        {SDL_SCANCODE_TAB, 9},           {SDL_SCANCODE_LEFT, 37},       {SDL_SCANCODE_UP, 38},
+        {SDL_SCANCODE_RIGHT, 39},        {SDL_SCANCODE_DOWN, 40},       {SDL_SCANCODE_F1, 112},
+        {SDL_SCANCODE_F4, 115},          {SDL_SCANCODE_F5, 116},        {SDL_SCANCODE_F7, 118},
+        {SDL_SCANCODE_F8, 119},          {SDL_SCANCODE_F12, 123},       {SDL_SCANCODE_LSHIFT, 160},
+        {SDL_SCANCODE_RSHIFT, 161},      {SDL_SCANCODE_LCTRL, 162},     {SDL_SCANCODE_RCTRL, 163},
+        {SDL_SCANCODE_LALT, 164},        {SDL_SCANCODE_RALT, 165},      {SDL_SCANCODE_PERIOD, 190},
+        {SDL_SCANCODE_MINUS, 189},       {SDL_SCANCODE_SLASH, 191},     {SDL_SCANCODE_SEMICOLON, 186},
+        {SDL_SCANCODE_EQUALS, 187},      {SDL_SCANCODE_COMMA, 188},     {SDL_SCANCODE_GRAVE, 192},
+        {SDL_SCANCODE_LEFTBRACKET, 219}, {SDL_SCANCODE_BACKSLASH, 220}, {SDL_SCANCODE_RIGHTBRACKET, 221},
+        {SDL_SCANCODE_APOSTROPHE, 222},  {SDL_SCANCODE_KP_0, 96},       {SDL_SCANCODE_KP_9, 105},
+        {SDL_SCANCODE_DELETE, 46},       {SDL_SCANCODE_PAGEUP, 33},     {SDL_SCANCODE_PAGEDOWN, 34},
+        {SDL_SCANCODE_HOME, 36},         {SDL_SCANCODE_END, 35},        {SDL_SCANCODE_UNKNOWN, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Platform::VirtualKeyFromScancode(c.sc), c.vk) << c.sc;
+    // Letters without a keyboard layout fall back to their US position.
+    int w = Platform::VirtualKeyFromScancode(SDL_SCANCODE_W);
+    EXPECT_TRUE(w >= 'A' && w <= 'Z');
 }

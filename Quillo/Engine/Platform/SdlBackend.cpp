@@ -9,6 +9,7 @@
 
 #include "Core/Log.h"
 #include "Platform/Platform.h"
+#include "Platform/SdlBackend.h"
 #include "Platform/VirtualKeys.h"
 
 namespace Engine {
@@ -417,6 +418,11 @@ private:
 };
 
 }  // namespace
+
+int VirtualKeyFromScancode(int scancode) {
+    if (scancode <= 0 || scancode >= SDL_NUM_SCANCODES) return 0;
+    return VkFromScancode(static_cast<SDL_Scancode>(scancode));
+}
 
 std::unique_ptr<Backend> MakeSdlBackend() { return std::make_unique<SdlBackend>(); }
 
