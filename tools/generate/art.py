@@ -103,8 +103,9 @@ def character(kind, facing, phase, carrying=False, size=64):
     if side and not carrying:
         ellipse(d, (cx - 4 - flip * arm_swing, 34 + bob, cx + 4 - flip * arm_swing, 44 + bob), outfit)
 
-    # Body
-    ellipse(d, (cx - 13, 28 + bob, cx + 13, 54 + bob), outfit)
+    # Body, narrower seen from the side
+    bw = 10 if side else 13
+    ellipse(d, (cx - bw, 28 + bob, cx + bw, 54 + bob), outfit)
     d.ellipse(s(cx - 8, 31 + bob, cx + 2, 40 + bob), fill=outfit_hi)
     d.rectangle(s(cx - 12, 44 + bob, cx + 12, 47 + bob), fill=(40, 30, 24, 255))
     if facing != "Back":
@@ -135,7 +136,8 @@ def character(kind, facing, phase, carrying=False, size=64):
         else:
             ex = cx - flip * 6
             poly(d, [(ex - 3, hy + 6), (ex - flip * 9, hy + 1), (ex + 3, hy + 11)], SKIN, width=1)
-    ellipse(d, (cx - 12, hy - 2, cx + 12, hy + 20), SKIN)
+    hx = cx + (flip * 2 if side else 0)
+    ellipse(d, (hx - 12, hy - 2, hx + 12, hy + 20), SKIN)
     if facing == "Front":
         d.ellipse(s(cx - 7, hy + 6, cx - 3, hy + 11), fill=OUTLINE)
         d.ellipse(s(cx + 3, hy + 6, cx + 7, hy + 11), fill=OUTLINE)
@@ -157,7 +159,7 @@ def character(kind, facing, phase, carrying=False, size=64):
             ellipse(d, (cx + flip * 4 - 8, hy + 4, cx + flip * 4 + 8, hy + 10), darker(hat, 10), width=1)
         rect(d, (cx - 3, hy - 2, cx + 3, hy + 2), GOLD, width=1)
     else:
-        tip_x = cx + (flip * 14 if side else 10)
+        tip_x = cx + (-flip * 16 if side else 10)
         poly(d, [(cx - 12, hy + 4), (cx + 12, hy + 4), (tip_x, hy - 12 - bob)], hat)
         rect(d, (cx - 13, hy + 1, cx + 13, hy + 6), trim, width=1, radius=2)
         ellipse(d, (tip_x - 4, hy - 16 - bob, tip_x + 4, hy - 8 - bob), trim, width=1)

@@ -196,14 +196,18 @@ def tavrel():
     for i, x in enumerate((-140, 60, 260, 460, 660)):
         for j, y in enumerate((-270, -90, 90, 270)):
             objs.append(sprite_obj("WorkshopFloor%d" % (i * 4 + j), "GameObjects/WoodFloor.png", x, y, 0, 201, 181))
-    objs += room_walls("Wall", -240, 640, -328, 328)
-    # Inner wall with a doorway, between the yard and the workshop.
-    for n, y in enumerate((-256, -136, 136, 256)):
-        objs.append(solid("DoorwayWall%d" % n, "WallTile", -240, y, 6, 128, 64, box=(64, 120),
+    # The workshop's walls, with a doorway to the yard in the left wall.
+    objs += room_walls("Wall", -240, 640, -328, 328, gaps={("left", -104), ("left", 24)})
+    for n, y in enumerate((-136, 120)):
+        objs.append(solid("DoorwayWall%d" % n, "WallTile", -240, y, 6, 128, 64, box=(64, 128),
+                          rotation=math.pi / 2))
+    # The yard's fence along the window's left edge.
+    for n, y in enumerate((-256, -128, 0, 128)):
+        objs.append(solid("YardFence%d" % n, "WallTile", -608, y, 6, 128, 64, box=(64, 128),
                           rotation=math.pi / 2))
     objs.append(solid("ChristmasTree", "ChristmasTree", -450, 160, 8, 180, 180, box=(70, 60)))
     objs.append(sparkles("TreeSparkles", -450, 170, 9, (120, 130)))
-    for n, (x, y) in enumerate(((-560, -120), (-380, -240), (-560, 40))):
+    for n, (x, y) in enumerate(((-470, -120), (-380, -240), (-470, 40))):
         objs.append(solid("YardCrate%d" % n, "CrateTop", x, y, 5, 64, 64, state=0, mass=8, friction=0.3))
     objs.append(snowfall("YardSnowfall", -440, 380, 400))
     # Workshop: a belt into the furnace, two benches, presents, crates, a worker and a guard.
@@ -223,7 +227,7 @@ def tavrel():
     objs.append(solid("Guard", "GuardFront_0", 330, -250, 9, 88, 88, box=(48, 60)))
     objs.append(player(1))
     objs.append(player(2))
-    objs.append(text_obj("TitleText", "Tavrel - the snowed-in workshop", -610, 300, (0.55, 0.08, 0.08)))
+    objs.append(text_obj("TitleText", "Tavrel - snowed in", -560, 300, (0.55, 0.08, 0.08)))
     objs.append(text_obj("HintText", "Push the presents and crates about", -190, -345, (1.0, 0.95, 0.8)))
     return objs
 
@@ -264,8 +268,8 @@ def zq_playground():
     p1, p2 = player(1), player(2)
     objs += [p1, p2]
     objs.append(text_obj("Title", "ZQ Playground", -600, 296, (1.0, 0.85, 0.3)))
-    objs.append(text_obj("Note", "Loose things move, pillars do not, the green ghost passes through", -600, -300,
-                         (0.9, 0.95, 1.0)))
+    objs.append(text_obj("Note", "Loose things move, pillars do not, the green ghost passes through", -600, -345,
+                         (1.0, 0.95, 0.8)))
     return objs
 
 
