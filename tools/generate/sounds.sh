@@ -13,6 +13,8 @@ VOICES=0
 TMP="$(mktemp -d)"
 trap 'rm -rf "$TMP"' EXIT
 RATE=22050
+# Repeatable noise, so remaking the sounds gives the same files.
+sox() { command sox -R "$@"; }
 
 # save NAME: converts $TMP/cur.wav into $OUT/NAME (relative path ending in .ogg).
 save() {
