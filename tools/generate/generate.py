@@ -4,6 +4,7 @@ descriptions, the showcase level files, the small data files, and (through sound
 
     python3 tools/generate/generate.py              # everything
     python3 tools/generate/generate.py art levels   # only some parts: art, levels, files, sounds
+    python3 tools/generate/generate.py voices       # the sounds and the spoken lines of sounds.sh
 """
 
 import os
@@ -164,14 +165,15 @@ def make_files():
         os.remove(gitkeep)
 
 
-def make_sounds():
-    subprocess.check_call(["bash", os.path.join(HERE, "sounds.sh"), os.path.join(DATA, "Audio")])
+def make_sounds(voices=False):
+    command = ["bash", os.path.join(HERE, "sounds.sh"), os.path.join(DATA, "Audio")]
+    subprocess.check_call(command + (["--voices"] if voices else []))
 
 
 def main(argv):
     parts = argv or ["art", "levels", "files", "sounds"]
     steps = {"art": make_art, "levels": lambda: levels.write_all(DATA), "files": make_files,
-             "sounds": make_sounds}
+             "sounds": make_sounds, "voices": lambda: make_sounds(voices=True)}
     for part in parts:
         if part not in steps:
             sys.exit("unknown part %r: choose from %s" % (part, ", ".join(steps)))
