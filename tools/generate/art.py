@@ -423,7 +423,7 @@ def key_icon(label, size=32, face=(236, 236, 240, 255)):
     d = ImageDraw.Draw(img)
     rect(d, (2, 4, size - 2, size - 2), darker(face, 70), radius=5)
     rect(d, (4, 3, size - 4, size - 7), face, radius=4)
-    f = font(14 if len(label) == 1 else 9)
+    f = font(14 if len(label) == 1 else 8)
     d.text((size / 2 * SS, (size - 10) / 2 * SS), label, fill=OUTLINE, font=f, anchor="mm")
     return finish(img)
 
