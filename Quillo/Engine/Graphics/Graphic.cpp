@@ -1,21 +1,751 @@
 #include "Graphics/Graphic.h"
 
+#include <GL/glew.h>
+#include <SFML/Graphics/Image.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <iostream>
+#include <sstream>
+
+#include "Components/BoxCollision.h"
+#include "Components/Sprite.h"
+#include "Components/SpriteText.h"
+#include "Components/Transform.h"
+#include "Core/CoreEngine.h"
+#include "Core/GameObject.h"
 #include "Core/Log.h"
+#include "Core/Utility.h"
+#include "Debug/DebugOverlay.h"
+#include "Debug/Timing.h"
+#include "Input/Input.h"
+#include "Platform/Platform.h"
+#include "Window/Window.h"
 
 namespace Engine {
 
 float gCameraCentre[2] = {0.0f, 0.0f};
 float gCameraDepth = 0.0f;
 
+unsigned int gShaderProgram = 0;
+unsigned int gVertexShader = 0;
+unsigned int gFragmentShader = 0;
+std::string gVertexShaderSource;
+std::string gFragmentShaderSource;
+
+namespace {
+
+constexpr const char* kVertexShaderPath = "../Data/Shader/vertexShaderSource.vs";
+constexpr const char* kFragmentShaderPath = "../Data/Shader/fragmentShaderSource.fs";
+constexpr const char* kSheetFolder = "../Data/Art/Spritesheet";
+
+std::vector<Graphic*>& LiveRenderers() {
+    static std::vector<Graphic*> renderers;
+    return renderers;
+}
+
+GLint Uniform(const char* name) { return gShaderProgram ? glGetUniformLocation(gShaderProgram, name) : -1; }
+
+// Uniform locations of the linked program, looked up once per link.
+struct UniformSet {
+    unsigned int program = 0;
+    GLint view = -1, projection = -1, transform = -1, colour = -1, transparency = -1, texPos = -1, texture = -1,
+          switcher = -1;
+};
+UniformSet gUniforms;
+
+const UniformSet& Uniforms() {
+    if (gUniforms.program != gShaderProgram) {
+        gUniforms.program = gShaderProgram;
+        gUniforms.view = Uniform("view");
+        gUniforms.projection = Uniform("projection");
+        gUniforms.transform = Uniform("transform");
+        gUniforms.colour = Uniform("colorTest1");
+        gUniforms.transparency = Uniform("myTransparency");
+        gUniforms.texPos = Uniform("texPosInput");
+        gUniforms.texture = Uniform("ourTexture");
+        gUniforms.switcher = Uniform("testSwitcher");
+    }
+    return gUniforms;
+}
+
+void SetColourUniform(float r, float g, float b, float a) {
+    GLint loc = Uniforms().colour;
+    if (loc != -1) glUniform4f(loc, r, g, b, a);
+}
+
+int ParseInt(const std::string& line) { return std::atoi(line.c_str()); }
+
+glm::mat4 ToMat4(const Mat3& m) {
+    glm::mat4 out(1.0f);
+    out[0] = glm::vec4(m(0, 0), m(1, 0), 0.0f, 0.0f);
+    out[1] = glm::vec4(m(0, 1), m(1, 1), 0.0f, 0.0f);
+    out[2] = glm::vec4(0.0f, 0.0f, 1.0f, 0.0f);
+    out[3] = glm::vec4(m(0, 2), m(1, 2), m(2, 2), 1.0f);
+    return out;
+}
+
+Mat3 Product(Mat3 a, const Mat3& b) {
+    a *= b;
+    return a;
+}
+
+}  // namespace
+
+void ForgetBoundTextures() {
+    for (Graphic* g : LiveRenderers()) g->ForgetBoundTexture();
+}
+
+void WindowSize(int& width, int& height) {
+    width = height = 0;
+    if (Platform::HasWindow()) Platform::GetWindowSize(width, height);
+    if (width > 0 && height > 0) return;
+    Window* window = gCoreEngine ? gCoreEngine->GetSystem<Window>() : nullptr;
+    if (window) {
+        width = window->GetWidth();
+        height = window->GetHeight();
+    } else {
+        width = 1280;
+        height = 720;
+    }
+}
+
+Graphic::Graphic(CoreEngine* e) : System(e) { LiveRenderers().push_back(this); }
+
+Graphic::~Graphic() {
+    auto& live = LiveRenderers();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+}
+
+// ---------------------------------------------------------------- start-up files
+
+void LoadBackgroundColor(uint8_t colour[4]) {
+    std::vector<std::string> lines;
+    ReadTextLines("../Data/Startup/BackgroundColor.txt", lines);
+    for (int i = 0; i < 4; ++i) {
+        int value = i < static_cast<int>(lines.size()) ? ParseInt(lines[i]) : 0;
+        colour[i] = static_cast<uint8_t>(value & 0xFF);
+    }
+}
+
+void LoadCameraFile() {
+    std::vector<std::string> lines;
+    ReadTextLines("../Data/Startup/Camera.txt", lines);
+    auto value = [&](size_t i) { return i < lines.size() ? static_cast<float>(std::atof(lines[i].c_str())) : 0.0f; };
+    gCameraCentre[0] = value(0);
+    gCameraCentre[1] = value(1);
+    gCameraDepth = value(2);
+}
+
+std::string ReadTextFile(const char* path) {
+    if (!path) return std::string();
+    std::ifstream in(path);
+    if (!in) return std::string();
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+bool CheckStatus(int value, const std::string& context) { return CheckResult(value != 0, context); }
+
+// ---------------------------------------------------------------- context and shaders
+
+bool CreateGlContext() { return Platform::CreateGlContext(); }
+
+bool CompileVertexShader() {
+    gVertexShader = glCreateShader(GL_VERTEX_SHADER);
+    const char* source = gVertexShaderSource.c_str();
+    glShaderSource(gVertexShader, 1, &source, nullptr);
+    glCompileShader(gVertexShader);
+    GLint status = 0;
+    char log[512] = {};
+    glGetShaderiv(gVertexShader, GL_COMPILE_STATUS, &status);
+    glGetShaderInfoLog(gVertexShader, sizeof(log), nullptr, log);
+    return CheckStatus(status, std::string("SHADER::VERTEX") + log);
+}
+
+bool CompileFragmentShader() {
+    gFragmentShader = glCreateShader(GL_FRAGMENT_SHADER);
+    const char* source = gFragmentShaderSource.c_str();
+    glShaderSource(gFragmentShader, 1, &source, nullptr);
+    glCompileShader(gFragmentShader);
+    GLint status = 0;
+    char log[512] = {};
+    glGetShaderiv(gFragmentShader, GL_COMPILE_STATUS, &status);
+    glGetShaderInfoLog(gFragmentShader, sizeof(log), nullptr, log);
+    return CheckStatus(status, std::string("SHADER::FRAGMENT [0]: ") + log);
+}
+
+bool LinkShaderProgram() {
+    gShaderProgram = glCreateProgram();
+    glAttachShader(gShaderProgram, gVertexShader);
+    glAttachShader(gShaderProgram, gFragmentShader);
+    glLinkProgram(gShaderProgram);
+    GLint status = 0;
+    char log[512] = {};
+    glGetProgramiv(gShaderProgram, GL_LINK_STATUS, &status);
+    glGetProgramInfoLog(gShaderProgram, sizeof(log), nullptr, log);
+    bool ok = CheckStatus(status, std::string("SHADER::LINKING") + log);
+    glDeleteShader(gVertexShader);
+    glDeleteShader(gFragmentShader);
+    if (ok) {
+        glUseProgram(gShaderProgram);
+    } else {
+        glDeleteProgram(gShaderProgram);
+        gShaderProgram = 0;
+    }
+    return ok;
+}
+
+// ---------------------------------------------------------------- textures
+
+unsigned int LoadTexture(const std::string& name) {
+    const std::string path = "../Data/Art/" + name;
+    sf::Image image;
+    bool loaded = false;
+    if (name.empty()) {
+        std::cerr << "SFML FAILED TO LOAD: no image named (empty sprite source)" << std::endl;
+    } else if (std::filesystem::is_regular_file(path)) {
+        loaded = image.loadFromFile(path);
+        if (!loaded) std::cerr << "SFML FAILED TO LOAD " << path << std::endl;
+    } else {
+        std::cerr << "SFML FAILED TO LOAD " << path << " (no such file)" << std::endl;
+    }
+    if (!gGlReady) return 0;
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    if (loaded && image.getSize().x > 0 && image.getSize().y > 0) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.getSize().x, image.getSize().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.getPixelsPtr());
+    } else {
+        // The empty texture: one clear pixel, so nothing shows where the picture is missing.
+        const unsigned char clear[4] = {0, 0, 0, 0};
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear);
+    }
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    ForgetBoundTextures();
+    return texture;
+}
+
+unsigned int Graphic::GetTexture(const std::string& name) {
+    auto it = textures.find(name);
+    if (it != textures.end()) return it->second;
+    unsigned int texture = LoadTexture(name);
+    textures[name] = texture;
+    return texture;
+}
+
+void Graphic::BindTexture(unsigned int texture, float u, float v) {
+    if (!gGlReady) return;
+    glActiveTexture(GL_TEXTURE0);
+    if (static_cast<int>(texture) != boundTexture) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        boundTexture = static_cast<int>(texture);
+    }
+    const UniformSet& u_ = Uniforms();
+    if (u_.texPos != -1) glUniform2f(u_.texPos, u, v);
+    if (u_.texture != -1) glUniform1i(u_.texture, 0);
+}
+
+// ---------------------------------------------------------------- shader state
+
+void Graphic::SetShaderMode(uint8_t mode) {
+    if (!gGlReady) return;
+    int value;
+    switch (mode) {
+        case 1: value = 1; break;
+        case 2: value = 0; break;
+        case 3: value = 2; break;
+        default: return;
+    }
+    GLint loc = Uniforms().switcher;
+    if (loc != -1) glUniform1i(loc, value);
+}
+
+void Graphic::SetShaderMatrices(const Mat3& model) {
+    if (!gGlReady) return;
+    const UniformSet& u = Uniforms();
+    glm::mat4 transform = ToMat4(model);
+    if (u.view != -1) glUniformMatrix4fv(u.view, 1, GL_FALSE, glm::value_ptr(view));
+    if (u.projection != -1) glUniformMatrix4fv(u.projection, 1, GL_FALSE, glm::value_ptr(projection));
+    if (u.transform != -1) glUniformMatrix4fv(u.transform, 1, GL_FALSE, glm::value_ptr(transform));
+}
+
+void Graphic::SetShaderColor(float r, float g, float b, float a) {
+    if (!gGlReady) return;
+    glEnable(GL_BLEND);
+    SetColourUniform(r, g, b, a);
+}
+
+// ---------------------------------------------------------------- meshes
+
+void Graphic::AddTriangle(float x0, float y0, float w0, float u0, float v0, float x1, float y1, float w1, float u1,
+                          float v1, float x2, float y2, float w2, float u2, float v2) {
+    const float c[15] = {x0, y0, w0, u0, v0, x1, y1, w1, u1, v1, x2, y2, w2, u2, v2};
+    meshBuilder.AddTriangle(c);
+}
+
+Mesh Graphic::CreateMesh() { return UploadMesh(meshBuilder); }
+
+void Graphic::DrawTriangles(const Mesh& mesh) {
+    if (!gGlReady || !mesh.vertexArray) return;
+    glBindVertexArray(mesh.vertexArray);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+}
+
+void Graphic::DrawMesh(const Mesh& mesh, int mode) {
+    if (!gGlReady || !mesh.vertexArray) return;
+    glBindVertexArray(mesh.vertexArray);
+    if (mode == 1) {
+        uint8_t saved = shaderMode;
+        SetShaderMode(1);
+        shaderMode = 1;
+        glDrawElements(GL_LINE_LOOP, 6, GL_UNSIGNED_INT, nullptr);
+        SetShaderMode(saved);
+        shaderMode = saved;
+    } else {
+        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+    }
+    glBindVertexArray(0);
+    glEnable(GL_BLEND);
+    SetColourUniform(0, 0, 0, 1);
+}
+
+Mesh Graphic::GetMesh(const std::string& name) const {
+    auto it = meshes.find(name);
+    return it == meshes.end() ? Mesh() : it->second;
+}
+
+void Graphic::BuildMeshes() {
+    meshBuilder.Clear();
+    AddTriangle(0.5f, -0.5f, 1, 1, 1, -0.5f, -0.5f, 1, 0, 1, -0.5f, 0.5f, 1, 0, 0);
+    AddTriangle(-0.5f, 0.5f, 1, 0, 0, 0.5f, -0.5f, 1, 1, 1, 0.5f, 0.5f, 1, 1, 0);
+    meshes["Center"] = CreateMesh();
+    AddTriangle(1, 0, 1, 1, 1, 0, 0, 1, 0, 1, 0, 1, 1, 0, 0);
+    AddTriangle(0, 1, 1, 0, 0, 1, 0, 1, 1, 1, 1, 1, 1, 1, 0);
+    meshes["Bottom-Left"] = CreateMesh();
+}
+
+Mesh Graphic::GetCellMesh(int columns, int rows) {
+    if (columns < 1) columns = 1;
+    if (rows < 1) rows = 1;
+    auto key = std::make_pair(columns, rows);
+    auto it = cellMeshes.find(key);
+    if (it != cellMeshes.end()) return it->second;
+    const float su = 1.0f / static_cast<float>(columns);
+    const float sv = 1.0f / static_cast<float>(rows);
+    meshBuilder.Clear();
+    AddTriangle(0.5f, -0.5f, 1, su, sv, -0.5f, -0.5f, 1, 0, sv, -0.5f, 0.5f, 1, 0, 0);
+    AddTriangle(-0.5f, 0.5f, 1, 0, 0, 0.5f, -0.5f, 1, su, sv, 0.5f, 0.5f, 1, su, 0);
+    Mesh mesh = CreateMesh();
+    if (mesh.vertexArray) cellMeshes[key] = mesh;
+    return mesh;
+}
+
+Mesh Graphic::LoadingQuad() {
+    if (loadingQuadBuilt) return loadingQuad;
+    meshBuilder.Clear();
+    AddTriangle(0.5f, -0.5f, 1, 1, 1, -0.5f, -0.5f, 1, 0, 1, -0.5f, 0.5f, 1, 0, 0);
+    AddTriangle(0.5f, 0.5f, 1, 1, 0, 0.5f, -0.5f, 1, 1, 1, -0.5f, 0.5f, 1, 0, 0);
+    loadingQuad = CreateMesh();
+    loadingQuadBuilt = loadingQuad.vertexArray != 0;
+    return loadingQuad;
+}
+
+// ---------------------------------------------------------------- atlases and binding
+
+void Graphic::LoadAtlases() {
+    std::vector<std::string> names;
+    ListDirectory(kSheetFolder, names);
+    for (const std::string& name : names) {
+        if (!IsAtlasDescriptionName(name)) continue;
+        const std::string path = std::string(kSheetFolder) + "/" + name;
+        std::error_code ec;
+        if (std::filesystem::is_directory(path, ec)) {
+            std::cout << "Texture atlas " << path << " is a folder, skipped\n";
+            continue;
+        }
+        TextureAtlas atlas;
+        if (ReadTextureAtlas(path, atlas)) atlases.push_back(std::move(atlas));
+    }
+    for (TextureAtlas& atlas : atlases) {
+        for (AtlasEntry& entry : atlas.entries) {
+            const Vec2 span = AtlasEntrySpan(atlas, entry);
+            meshBuilder.Clear();
+            AddTriangle(0.5f, -0.5f, 1, span.x, span.y, -0.5f, -0.5f, 1, 0, span.y, -0.5f, 0.5f, 1, 0, 0);
+            AddTriangle(-0.5f, 0.5f, 1, 0, 0, 0.5f, -0.5f, 1, span.x, span.y, 0.5f, 0.5f, 1, span.x, 0);
+            entry.mesh = CreateMesh();
+            entry.uvOffset = AtlasEntryOffset(atlas, entry);
+        }
+        atlas.texture = GetTexture("Spritesheet/" + atlas.imagePath);
+    }
+}
+
+void Graphic::BindSprites() {
+    if (!engine) return;
+    for (const auto& object : engine->objects) {
+        if (!object) continue;
+        Sprite* sprite = object->GetComponent<Sprite>();
+        if (!sprite) continue;
+        bool matched = false;
+        for (const TextureAtlas& atlas : atlases) {
+            for (const AtlasEntry& entry : atlas.entries) {
+                if (sprite->spriteSource.find(entry.name) == std::string::npos) continue;
+                matched = true;
+                sprite->atlasFrame = true;
+                sprite->atlasImage = atlas.imagePath;
+                auto it = textures.find("Spritesheet/" + atlas.imagePath);
+                if (it != textures.end()) sprite->textureId = it->second;
+                sprite->frameOffset = entry.uvOffset;
+                sprite->mesh = entry.mesh;
+                break;
+            }
+        }
+        if (!matched) sprite->textureId = GetTexture(sprite->spriteSource);
+    }
+}
+
+// ---------------------------------------------------------------- system slots
+
 bool Graphic::Load() {
+    window = engine ? engine->GetSystem<Window>() : nullptr;
+    if (!window) return CheckResult(false, "GRAPHIC::LOAD::NO WINDOW SYSTEM BEFORE GRAPHIC IN Core.txt");
+    LoadBackgroundColor(window->backgroundColor);
+    CreateGlContext();
+    glewExperimental = GL_TRUE;
+    GLenum glew = glewInit();
+    // GLEW reports a missing GLX display (4) on EGL and offscreen drivers; the entry points are loaded.
+    bool glewOk = (glew == GLEW_OK || glew == 4) && Platform::HasGlContext();
+    if (!CheckResult(glewOk, "GLEW::INITIALIZE")) return false;
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    gGlReady = true;
+
+    int width = 0, height = 0;
+    WindowSize(width, height);
+    glViewport(0, 0, width, height);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    Platform::SetSwapInterval(1);
+
+    LoadCameraFile();
+
+    // The sources are read here rather than during static initialisation, so the working directory is set.
+    gVertexShaderSource = ReadTextFile(kVertexShaderPath);
+    gFragmentShaderSource = ReadTextFile(kFragmentShaderPath);
+    if (!CompileVertexShader()) {
+        CheckResult(false, "VERTEXSHADER::INITIALIZE");
+    } else if (!CompileFragmentShader()) {
+        CheckResult(false, "FRAGMENTSHADER::INITIALIZE");
+    } else if (!LinkShaderProgram()) {
+        CheckResult(false, "SHADERLINKING::INITIALIZE");
+    }
+
+    LoadAtlases();
+    BuildMeshes();
+
     zoom = 1.0f;
+    gShowDebugOverlay = false;
+
+    fonts.Clear();
+    fonts.LoadFont(kDefaultFontPath, kDefaultFontSize);
+    if (fonts.fonts.empty())
+        return CheckResult(false, std::string("GRAPHIC::LOAD::DEFAULT FONT ") + kDefaultFontPath + " DID NOT LOAD");
+
     WriteLog("System", "GRAPHIC::LOAD ... DONE");
+    return true;
+}
+
+bool Graphic::Initialize() {
+    if (gGlReady) {
+        int width = 0, height = 0;
+        WindowSize(width, height);
+        glViewport(0, 0, width, height);
+    }
+    BindSprites();
+    return true;
+}
+
+bool Graphic::Free() {
+    if (!fonts.Reset())
+        CheckResult(false, std::string("GRAPHIC::FREE::DEFAULT FONT ") + kDefaultFontPath + " DID NOT LOAD");
     return true;
 }
 
 bool Graphic::Unload() {
     WriteLog("System", "GRAPHIC::UNLOAD ... DONE");
     return true;
+}
+
+// ---------------------------------------------------------------- frame
+
+ViewRect Graphic::CurrentViewRect() const {
+    ViewRect rect;
+    rect.cx = gCameraCentre[0];
+    rect.cy = gCameraCentre[1];
+    WindowSize(rect.width, rect.height);
+    rect.zoom = zoom;
+    return rect;
+}
+
+void Graphic::UpdateView() {
+    int width = 0, height = 0;
+    WindowSize(width, height);
+    const float hw = static_cast<float>(width) * zoom * 0.5f;
+    const float hh = static_cast<float>(height) * zoom * 0.5f;
+    viewExtents[0] = -hw;
+    viewExtents[1] = -hh;
+    viewExtents[2] = hw;
+    viewExtents[3] = hh;
+    const float cx = gCameraCentre[0], cy = gCameraCentre[1];
+    view = glm::lookAt(glm::vec3(cx, cy, gCameraDepth), glm::vec3(cx, cy, -1.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+    projection = glm::ortho(viewExtents[0], viewExtents[2], viewExtents[1], viewExtents[3], 0.1f, 1000.0f);
+}
+
+bool Graphic::PresentFrame() {
+    UpdateView();
+    Platform::SwapBuffers();
+    if (gGlReady) {
+        const uint8_t* c = window ? window->backgroundColor : nullptr;
+        if (c)
+            glClearColor(c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f, c[3] / 255.0f);
+        else
+            glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    return true;
+}
+
+bool Graphic::Update() {
+    TimingMark("GraphicStart");
+    UpdateView();
+    DrawObjects();
+    if (overlayCallback) {
+        overlayCallback();
+        // The GUI binds its own textures and program.
+        ForgetBoundTextures();
+        if (gGlReady && gShaderProgram) glUseProgram(gShaderProgram);
+    }
+    if (KeyDown(160) && KeyPressed(112)) gShowDebugOverlay = !gShowDebugOverlay;
+    TimingMark("GraphicEnd");
+    if (gShowDebugOverlay) {
+        DrawDebugOverlay();
+        DrawFps();
+        DrawMousePosition();
+    }
+    Platform::SwapBuffers();
+    if (gGlReady) {
+        const uint8_t* c = window ? window->backgroundColor : nullptr;
+        if (c)
+            glClearColor(c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f, c[3] / 255.0f);
+        else
+            glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    return true;
+}
+
+bool InView(const GameObject* object, const ViewRect& v) {
+    if (!object) return false;
+    const Transform* t = object->GetComponent<Transform>();
+    if (!t) return false;
+    const float x = t->translation.x, y = t->translation.y;
+    const float sx = t->scale.x, sy = t->scale.y;
+    const float hw = static_cast<float>(v.width / 2) * v.zoom;
+    const float hh = static_cast<float>(v.height / 2) * v.zoom;
+    if (x + sx / 2 < v.cx - hw) return false;
+    if (y + sy / 2 < v.cy - hh) return false;
+    if (x - sx / 2 > v.cx + hw) return false;
+    if (y - sy / 2 > v.cy + hh) return false;
+    return true;
+}
+
+bool Graphic::IsInView(const GameObject* object) const { return InView(object, CurrentViewRect()); }
+
+void BuildDrawList(const std::vector<std::shared_ptr<GameObject>>& objects, const ViewRect& view,
+                   std::vector<DrawItem>& drawList, std::vector<DrawItem>* hidden) {
+    drawList.clear();
+    for (const auto& holder : objects) {
+        GameObject* object = holder.get();
+        if (!InView(object, view)) continue;
+        DrawItem item;
+        item.object = object;
+        item.transform = object->GetComponent<Transform>();
+        item.sprite = object->GetComponent<Sprite>();
+        if (item.sprite) {
+            if (item.sprite->enabled)
+                drawList.push_back(item);
+            else if (hidden)
+                hidden->push_back(item);
+            continue;
+        }
+        item.text = object->GetComponent<SpriteText>();
+        if (item.text && item.text->visible) drawList.push_back(item);
+    }
+    std::stable_sort(drawList.begin(), drawList.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.transform->translation.z < b.transform->translation.z;
+    });
+}
+
+Mat3 TransformMatrix(const Transform& t) {
+    Mat3 m = Mat3::Translation(t.translation.x, t.translation.y);
+    m *= Mat3::Rotation(t.rotation);
+    m *= Mat3::Scale(t.scale.x, t.scale.y);
+    return m;
+}
+
+Mat3 BoxMatrix(const Transform& t, const BoxCollision& box) {
+    return Product(Mat3::Translation(t.translation.x + box.offsetX, t.translation.y + box.offsetY),
+                   Mat3::Scale(box.scaleHorizontal, box.scaleVertical));
+}
+
+void Graphic::DrawObjects() {
+    if (!engine) return;
+    ForgetBoundTexture();
+    if (gGlReady && gShaderProgram) glUseProgram(gShaderProgram);
+    std::vector<DrawItem> drawList;
+    std::vector<DrawItem> hidden;
+    BuildDrawList(engine->objects, CurrentViewRect(), drawList, overlayCallback ? &hidden : nullptr);
+    for (const DrawItem& item : hidden) DrawTransformOutline(*item.transform, *item.sprite);
+    for (const DrawItem& item : drawList) {
+        if (!item.sprite) {
+            SpriteText& text = *item.text;
+            text.position = item.transform->translation;
+            fonts.RenderText(text.text, text.fontIndex, text.position.x, text.position.y, text.colorR, text.colorG,
+                             text.colorB, text.scale, text.alpha);
+            continue;
+        }
+        Sprite& sprite = *item.sprite;
+        if (sprite.atlasFrame)
+            DrawAtlasSprite(*item.transform, sprite);
+        else if (sprite.animationSet)
+            DrawAnimatedSprite(*item.transform, sprite);
+        else
+            DrawSprite(*item.transform, sprite);
+        if (overlayCallback) {
+            if (BoxCollision* box = item.object->GetComponent<BoxCollision>())
+                DrawBoxOutline(*item.transform, *box, sprite);
+            else
+                DrawTransformOutline(*item.transform, sprite);
+        }
+    }
+    if (lineDrawCallback) {
+        uint8_t saved = shaderMode;
+        SetShaderMode(1);
+        shaderMode = 1;
+        lineDrawCallback();
+        SetShaderMode(saved);
+        shaderMode = saved;
+    }
+}
+
+void Graphic::SpriteCommon(const Transform& transform, const Sprite& sprite) {
+    SetShaderMatrices(TransformMatrix(transform));
+    GLint loc = Uniforms().transparency;
+    if (gGlReady && loc != -1) glUniform1f(loc, sprite.transparency);
+    SetShaderColor(sprite.tintRed, sprite.tintGreen, sprite.tintBlue, 0.0f);
+}
+
+void Graphic::DrawAtlasSprite(const Transform& transform, Sprite& sprite) {
+    SpriteCommon(transform, sprite);
+    SetShaderMode(2);
+    shaderMode = 2;
+    BindTexture(sprite.textureId, sprite.frameOffset.x, sprite.frameOffset.y);
+    DrawTriangles(sprite.mesh);
+    SetColourUniform(0, 0, 0, 1);
+}
+
+void Graphic::DrawAnimatedSprite(const Transform& transform, Sprite& sprite) {
+    SpriteCommon(transform, sprite);
+    if (!sprite.spriteSource.empty()) {
+        SetShaderMode(2);
+        shaderMode = 2;
+        BindTexture(sprite.textureId, sprite.sheetOffset.x, sprite.sheetOffset.y);
+    }
+    // The one-cell quad of SetupSpriteSheet; a grid set only in a level file has none and uses the whole quad.
+    DrawTriangles(sprite.mesh.vertexArray ? sprite.mesh : meshes["Center"]);
+    SetColourUniform(0, 0, 0, 1);
+}
+
+void Graphic::DrawSprite(const Transform& transform, Sprite& sprite) {
+    SpriteCommon(transform, sprite);
+    if (!sprite.spriteSource.empty()) {
+        SetShaderMode(2);
+        shaderMode = 2;
+        BindTexture(sprite.textureId, 0.0f, 0.0f);
+    }
+    DrawTriangles(meshes["Center"]);
+    SetColourUniform(0, 0, 0, 1);
+}
+
+void Graphic::DrawOutline(const Mat3& matrix, float r, float g, float b) {
+    if (!gGlReady) return;
+    uint8_t saved = shaderMode;
+    SetShaderMode(1);
+    shaderMode = 1;
+    SetShaderMatrices(matrix);
+    SetShaderColor(r, g, b, 1.0f);
+    const Mesh& quad = meshes["Center"];
+    if (quad.vertexArray) {
+        glBindVertexArray(quad.vertexArray);
+        glDrawElements(GL_LINE_LOOP, 6, GL_UNSIGNED_INT, nullptr);
+        glBindVertexArray(0);
+    }
+    SetShaderMode(saved);
+    shaderMode = saved;
+    SetColourUniform(0, 0, 0, 1);
+}
+
+void Graphic::DrawBoxOutline(const Transform& transform, const BoxCollision& box, const Sprite& sprite) {
+    if (sprite.selected)
+        DrawOutline(BoxMatrix(transform, box), 1, 0, 0);
+    else
+        DrawOutline(BoxMatrix(transform, box), 0, 1, 0);
+}
+
+void Graphic::DrawTransformOutline(const Transform& transform, const Sprite& sprite) {
+    if (sprite.selected)
+        DrawOutline(TransformMatrix(transform), 1, 0, 0);
+    else if (!sprite.enabled)
+        DrawOutline(TransformMatrix(transform), 0, 0, 1);
+}
+
+// ---------------------------------------------------------------- camera helpers
+
+Vec2 MouseWorldPosition() {
+    int x = 0, y = 0;
+    Platform::GetCursorPos(x, y);
+    int width = 0, height = 0;
+    WindowSize(width, height);
+    x = x - width / 2;
+    y = height / 2 - y;
+    Graphic* graphic = gCoreEngine ? gCoreEngine->GetSystem<Graphic>() : nullptr;
+    const float z = graphic ? graphic->zoom : 1.0f;
+    return Vec2(static_cast<float>(x) * z + gCameraCentre[0], static_cast<float>(y) * z + gCameraCentre[1]);
+}
+
+float CameraLeftEdge() {
+    int width = 0, height = 0;
+    WindowSize(width, height);
+    return gCameraCentre[0] - static_cast<float>(width) * 0.5f;
+}
+
+float CameraBottomEdge() {
+    int width = 0, height = 0;
+    WindowSize(width, height);
+    return gCameraCentre[1] - static_cast<float>(height) * 0.5f;
 }
 
 }  // namespace Engine

@@ -1,13 +1,27 @@
 #include "Graphics/LoadingScreen.h"
 
+#include <GL/glew.h>
+
 #include "Core/CoreEngine.h"
+#include "Graphics/Graphic.h"
+#include "Time/FrameClock.h"
 
 namespace Engine {
 
 std::string gLoadingScreenImages[5];
 
+namespace {
+// Textures of the pages named at the last PrepareLoadingScreen.
+unsigned int gLoadingTextures[5] = {};
+}
+
 bool CoreEngine::PrepareLoadingScreen() {
     if (gLoadingScreenImages[0].empty()) return false;
+    Graphic* graphic = GetSystem<Graphic>();
+    if (!graphic) return true;
+    // Quad and textures are made once per picture and reused by every later call.
+    graphic->LoadingQuad();
+    for (int i = 0; i < 5; ++i) gLoadingTextures[i] = graphic->GetTexture(gLoadingScreenImages[i]);
     return true;
 }
 
@@ -16,6 +30,34 @@ bool ShowLoadingScreen(int page, CoreEngine* engine) {
         if (engine) engine->running = true;
         return false;
     }
+    gFrameStartTicks = GetTicks();
+    Graphic* graphic = engine ? engine->GetSystem<Graphic>() : nullptr;
+    if (graphic && gGlReady && page >= 0 && page < 5) {
+        if (gShaderProgram) glUseProgram(gShaderProgram);
+        graphic->SetShaderMode(2);
+        graphic->shaderMode = 2;
+        int width = 0, height = 0;
+        WindowSize(width, height);
+        Mat3 model = Mat3::Translation(gCameraCentre[0], gCameraCentre[1]);
+        model *= Mat3::Scale(static_cast<float>(width), static_cast<float>(height));
+        graphic->UpdateView();
+        graphic->SetShaderMatrices(model);
+        // The page is drawn untinted and opaque.
+        GLint transparency = gShaderProgram ? glGetUniformLocation(gShaderProgram, "myTransparency") : -1;
+        if (transparency != -1) glUniform1f(transparency, 1.0f);
+        graphic->SetShaderColor(0, 0, 0, 0);
+        // The texture of the page named now; a name changed since the last preparation is loaded here.
+        graphic->BindTexture(graphic->GetTexture(gLoadingScreenImages[page]), 0.0f, 0.0f);
+        Mesh quad = graphic->LoadingQuad();
+        if (quad.vertexArray) {
+            glBindVertexArray(quad.vertexArray);
+            glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+            glBindVertexArray(0);
+        }
+        graphic->SetShaderColor(0, 0, 0, 1);
+        graphic->PresentFrame();
+    }
+    UpdateFrameTime();
     if (engine) engine->running = false;
     return true;
 }

@@ -1,0 +1,85 @@
+#include "Graphics/MeshBuilder.h"
+
+#include <GL/glew.h>
+
+#include <iostream>
+
+namespace Engine {
+
+bool gGlReady = false;
+
+namespace {
+
+void StoreVertex(MeshBuilder& b, const float* c) {
+    const float x = c[0], y = c[1], w = c[2], u = c[3], v = c[4];
+    b.vertices.insert(b.vertices.end(), {x, y, w, w, w, w, u, v});
+    ++b.vertexCount;
+}
+
+bool HasVertex(const MeshBuilder& b, float x, float y) {
+    for (int i = 0; i < b.vertexCount; ++i)
+        if (b.vertices[i * 8] == x && b.vertices[i * 8 + 1] == y) return true;
+    return false;
+}
+
+}  // namespace
+
+void MeshBuilder::AddTriangle(const float c[15]) {
+    if (vertexCount == 0 && triangleCount == 0) {
+        for (int i = 0; i < 3; ++i) StoreVertex(*this, c + i * 5);
+        indices.insert(indices.end(), {0u, 1u, 3u});
+    } else {
+        for (int i = 0; i < 3; ++i)
+            if (!HasVertex(*this, c[i * 5], c[i * 5 + 1])) StoreVertex(*this, c + i * 5);
+        const unsigned t = static_cast<unsigned>(triangleCount);
+        indices.insert(indices.end(), {t, t + 1, t + 2});
+    }
+    ++triangleCount;
+}
+
+void MeshBuilder::Clear() {
+    vertexCount = 0;
+    triangleCount = 0;
+    vertices.clear();
+    indices.clear();
+}
+
+Mesh UploadMesh(MeshBuilder& b) {
+    Mesh mesh;
+    bool valid = b.vertexCount > 0;
+    for (unsigned index : b.indices)
+        if (index >= static_cast<unsigned>(b.vertexCount)) valid = false;
+    if (!valid) std::cout << "ERROR::MESH::INDICES PAST THE VERTICES\n";
+    if (valid && gGlReady) {
+        glGenVertexArrays(1, &mesh.vertexArray);
+        glGenBuffers(1, &mesh.vertexBuffer);
+        glGenBuffers(1, &mesh.indexBuffer);
+        glBindVertexArray(mesh.vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
+        glBufferData(GL_ARRAY_BUFFER, b.vertexCount * sizeof(Vertex), b.vertices.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, b.triangleCount * 3 * sizeof(unsigned), b.indices.data(),
+                     GL_STATIC_DRAW);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(0));
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(12));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(24));
+        glEnableVertexAttribArray(2);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glBindVertexArray(0);
+    }
+    b.Clear();
+    return mesh;
+}
+
+void DeleteMesh(Mesh& mesh) {
+    if (gGlReady && mesh.vertexArray) {
+        glDeleteVertexArrays(1, &mesh.vertexArray);
+        glDeleteBuffers(1, &mesh.vertexBuffer);
+        glDeleteBuffers(1, &mesh.indexBuffer);
+    }
+    mesh = Mesh();
+}
+
+}  // namespace Engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "Graphics/Mesh.h"
+
+namespace Engine {
+
+// Scratch area in which one quad is built (two triangles) before upload.
+struct MeshBuilder {
+    int vertexCount = 0;
+    int triangleCount = 0;
+    std::vector<float> vertices;   // 8 floats per vertex, as Vertex
+    std::vector<unsigned> indices;
+
+    // Three corners as (x, y, w, u, v) each; a corner already stored (same x and y) is not stored again.
+    void AddTriangle(const float corners[15]);
+    void Clear();
+};
+
+// True once the renderer has an OpenGL context with its entry points loaded.
+extern bool gGlReady;
+
+// Uploads the builder's quad into a new vertex array and buffers and empties the builder.
+// Without OpenGL, or for indices past the stored vertices, an empty mesh.
+Mesh UploadMesh(MeshBuilder& builder);
+void DeleteMesh(Mesh& mesh);
+
+}  // namespace Engine
