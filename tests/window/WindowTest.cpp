@@ -259,6 +259,12 @@ TEST(WindowSettingsParse, TitleIsCutAt127Characters) {
     EXPECT_EQ(cut.size(), 127u * 3);
 }
 
+TEST(WindowSettingsParse, TitleKeepsNoBrokenBytesOrControlCharacters) {
+    EXPECT_EQ(Window::ParseSettings({"Toy\x01 Work\xFFshop\x7F", "1", "1"}).title, "Toy Workshop");
+    EXPECT_EQ(Window::ParseSettings({"Caf\xC3\xA9", "1", "1"}).title, "Caf\xC3\xA9");
+    EXPECT_EQ(Window::ParseSettings({"cut \xE2\x9D", "1", "1"}).title, "cut ");
+}
+
 class WindowLoad : public ::testing::Test {
 protected:
     QuilloTest::DataSandbox sandbox;

@@ -38,15 +38,30 @@ int ParseSize(const std::string& text) {
     return static_cast<int>(value);
 }
 
-// Cuts a UTF-8 text after max characters, never inside a character.
-std::string CutCharacters(const std::string& text, size_t max) {
+// The caption from a title line: at most max characters of valid UTF-8, control characters and
+// broken byte sequences left out.
+std::string CleanTitle(const std::string& text, size_t max) {
+    std::string out;
     size_t count = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
-        if (count == max) return text.substr(0, i);
-        ++count;
+    size_t i = 0;
+    while (i < text.size() && count < max) {
+        unsigned char lead = static_cast<unsigned char>(text[i]);
+        size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
+                                     : (lead & 0xF8) == 0xF0 ? 4 : 0;
+        bool valid = length > 0 && i + length <= text.size() && !(length == 2 && lead < 0xC2);
+        for (size_t k = 1; valid && k < length; ++k)
+            valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        if (!valid) {
+            ++i;
+            continue;
+        }
+        if (length > 1 || (lead >= 0x20 && lead != 0x7F)) {
+            out.append(text, i, length);
+            ++count;
+        }
+        i += length;
     }
-    return text;
+    return out;
 }
 
 }  // namespace
@@ -54,7 +69,7 @@ std::string CutCharacters(const std::string& text, size_t max) {
 WindowSettings Window::ParseSettings(const std::vector<std::string>& lines) {
     auto line = [&](size_t i) { return i < lines.size() ? lines[i] : std::string(); };
     WindowSettings settings;
-    settings.title = CutCharacters(line(0), kMaxTitleLength);
+    settings.title = CleanTitle(line(0), kMaxTitleLength);
     settings.width = ParseSize(line(1));
     settings.height = ParseSize(line(2));
     settings.fullscreen = line(3) == "true";
