@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <iostream>
 
 #include "Components/BoxCollision.h"
@@ -172,22 +175,29 @@ void Physic::Step() {
         else if (b.body->dynamicState == RigidBody::kDynamic)
             dynamics.push_back(b);
     }
+    bool anyDynamic = false;
+    for (const Body& a : dynamics) anyDynamic = anyDynamic || a.transform;
+
     // Static boxes do not move while the dynamic bodies are pushed out of them.
-    staticBoxes.clear();
-    for (Body& s : statics) {
-        AABB box = s.transform ? ComputeBox(s.transform, s.box) : AABB();
-        staticBoxes.push_back(box);
-        if (s.transform && !dynamics.empty()) s.box->bounds = box;
+    staticBoxes.Clear();
+    lastStatic = kNone;
+    for (size_t i = 0; i < statics.size(); ++i) {
+        Body& s = statics[i];
+        if (!s.transform) {
+            staticBoxes.PushNever();
+            continue;
+        }
+        AABB box = ComputeBox(s.transform, s.box);
+        staticBoxes.Push(box);
+        lastStatic = i;
+        if (anyDynamic) s.box->bounds = box;
     }
     for (Body& a : dynamics) CollideWithStatics(a);
+
     std::stable_sort(dynamics.begin(), dynamics.end(), [](const Body& x, const Body& y) {
         return x.body->touchingStatic && !y.body->touchingStatic;
     });
-    for (Body& a : dynamics) {
-        if (!a.transform) continue;
-        for (Body& b : dynamics)
-            if (&a != &b && b.transform) CollideDynamic(a, b);
-    }
+    CollideDynamics();
 
     // Friction.
     for (Body& b : bodies) {
@@ -198,18 +208,38 @@ void Physic::Step() {
     }
 }
 
+size_t Physic::Boxes::NextMeeting(size_t from, const AABB& a) const {
+    const size_t n = x0.size();
+    const float ax0 = a.min.x, ay0 = a.min.y, ax1 = a.max.x, ay1 = a.max.y;
+    size_t j = from;
+#if defined(__SSE2__)
+    // Four boxes at a time, so the common "no contact" case stays cheap.
+    const __m128 vx0 = _mm_set1_ps(ax0), vy0 = _mm_set1_ps(ay0), vx1 = _mm_set1_ps(ax1), vy1 = _mm_set1_ps(ay1);
+    for (; j + 4 <= n; j += 4) {
+        __m128 hit = _mm_and_ps(_mm_cmple_ps(_mm_loadu_ps(&x0[j]), vx1), _mm_cmple_ps(_mm_loadu_ps(&y0[j]), vy1));
+        hit = _mm_and_ps(hit, _mm_cmple_ps(vx0, _mm_loadu_ps(&x1[j])));
+        hit = _mm_and_ps(hit, _mm_cmple_ps(vy0, _mm_loadu_ps(&y1[j])));
+        int mask = _mm_movemask_ps(hit);
+        if (mask) return j + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+    }
+#endif
+    for (; j < n; ++j)
+        if (x0[j] <= ax1 && y0[j] <= ay1 && ax0 <= x1[j] && ay0 <= y1[j]) return j;
+    return n;
+}
+
 void Physic::CollideWithStatics(Body& a) {
-    if (!a.transform) return;
+    if (!a.transform || lastStatic == kNone) return;
     AABB box = ComputeBox(a.transform, a.box);
+    // The stored box is the one the last static was tested against.
     AABB stored;
-    bool examined = false;
-    for (size_t i = 0; i < statics.size(); ++i) {
-        const Body& s = statics[i];
-        if (!s.transform || s.object == a.object) continue;
-        examined = true;
-        stored = box;
-        const AABB& other = staticBoxes[i];
-        if (!TestBoxCollision(box, other)) continue;
+    bool lastMet = false;
+    for (size_t i = staticBoxes.NextMeeting(0, box); i < staticBoxes.Size(); i = staticBoxes.NextMeeting(i + 1, box)) {
+        const AABB other = staticBoxes.Get(i);
+        if (i == lastStatic) {
+            stored = box;
+            lastMet = true;
+        }
         a.box->contactSides = CollisionSides(box, other);
         a.body->touchingStatic = true;
         float mx, my;
@@ -220,22 +250,57 @@ void Physic::CollideWithStatics(Body& a) {
             box = ComputeBox(a.transform, a.box);
         }
     }
-    if (examined) a.box->bounds = stored;
+    a.box->bounds = lastMet ? stored : box;
 }
 
-void Physic::CollideDynamic(Body& a, Body& b) {
-    AABB boxA = ComputeBox(a.transform, a.box);
-    AABB boxB = ComputeBox(b.transform, b.box);
-    a.box->bounds = boxA;
-    b.box->bounds = boxB;
+void Physic::CollideDynamics() {
+    const size_t n = dynamics.size();
+    dynamicBoxes.Clear();
+    size_t lastRow = kNone;
+    for (size_t i = 0; i < n; ++i) {
+        if (dynamics[i].transform) {
+            dynamicBoxes.Push(ComputeBox(dynamics[i].transform, dynamics[i].box));
+            lastRow = i;
+        } else {
+            dynamicBoxes.PushNever();
+        }
+    }
+    if (lastRow == kNone) return;
+    // Every row examines every other body and so rewrites all stored bounds; rows before the last
+    // skip the pairs that do not meet, the last one walks every pair and leaves the bounds.
+    for (size_t ai = 0; ai < lastRow; ++ai) {
+        Body& a = dynamics[ai];
+        if (!a.transform) continue;
+        for (size_t bi = dynamicBoxes.NextMeeting(0, dynamicBoxes.Get(ai)); bi < n;
+             bi = dynamicBoxes.NextMeeting(bi + 1, dynamicBoxes.Get(ai))) {
+            if (bi == ai) continue;
+            CollideDynamic(ai, bi, false);
+        }
+    }
+    for (size_t bi = 0; bi < n; ++bi)
+        if (bi != lastRow && dynamics[bi].transform) CollideDynamic(lastRow, bi, true);
+}
+
+void Physic::CollideDynamic(size_t ai, size_t bi, bool store) {
+    Body& a = dynamics[ai];
+    Body& b = dynamics[bi];
+    const AABB boxA = dynamicBoxes.Get(ai);
+    const AABB boxB = dynamicBoxes.Get(bi);
+    if (store) {
+        a.box->bounds = boxA;
+        b.box->bounds = boxB;
+    }
     if (!TestBoxCollision(boxA, boxB)) return;
     a.box->contactSides = CollisionSides(boxA, boxB);
     float mx, my;
     Penetration(a.box->contactSides, boxA, boxB, mx, my);
+    if (mx == 0.0f && my == 0.0f) return;
     a.transform->translation.x -= mx;
     a.transform->translation.y -= my;
     b.transform->translation.x += mx;
     b.transform->translation.y += my;
+    dynamicBoxes.Set(ai, ComputeBox(a.transform, a.box));
+    dynamicBoxes.Set(bi, ComputeBox(b.transform, b.box));
 }
 
 }  // namespace Engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <unordered_set>
 #include <vector>
 
@@ -54,13 +56,38 @@ private:
         BoxCollision* box;
     };
 
-    void CollideWithStatics(Body& a);
-    void CollideDynamic(Body& a, Body& b);
+    // Boxes as four float columns; an entry that must never meet holds NaN.
+    struct Boxes {
+        std::vector<float> x0, y0, x1, y1;
+        void Clear() { x0.clear(), y0.clear(), x1.clear(), y1.clear(); }
+        void Push(const AABB& b) { x0.push_back(b.min.x), y0.push_back(b.min.y), x1.push_back(b.max.x), y1.push_back(b.max.y); }
+        void PushNever() {
+            const float nan = std::numeric_limits<float>::quiet_NaN();
+            x0.push_back(nan), y0.push_back(nan), x1.push_back(nan), y1.push_back(nan);
+        }
+        void Set(size_t i, const AABB& b) { x0[i] = b.min.x, y0[i] = b.min.y, x1[i] = b.max.x, y1[i] = b.max.y; }
+        AABB Get(size_t i) const {
+            AABB b;
+            b.min = Vec3(x0[i], y0[i], 1.0f);
+            b.max = Vec3(x1[i], y1[i], 1.0f);
+            return b;
+        }
+        size_t Size() const { return x0.size(); }
+        // First index from `from` on whose box meets a, or Size().
+        size_t NextMeeting(size_t from, const AABB& a) const;
+    };
+    static constexpr size_t kNone = static_cast<size_t>(-1);
 
-    std::vector<Body> bodies;      // scratch lists, kept to avoid reallocating every step
+    void CollideWithStatics(Body& a);
+    void CollideDynamics();
+    void CollideDynamic(size_t a, size_t b, bool storeBounds);
+
+    std::vector<Body> bodies;  // scratch lists, kept to avoid reallocating every step
     std::vector<Body> statics;
-    std::vector<AABB> staticBoxes;
     std::vector<Body> dynamics;
+    Boxes staticBoxes;
+    Boxes dynamicBoxes;
+    size_t lastStatic = kNone;  // the last static with a Transform
     std::unordered_set<int32_t> reportedMassless;  // object ids already reported for mass 0
 };
 

@@ -1,0 +1,206 @@
+// The step against a plain transcription of its algorithm: every pair tested in list order.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "Components/BoxCollision.h"
+#include "Components/RigidBody.h"
+#include "Components/Transform.h"
+#include "Core/CoreEngine.h"
+#include "Physics/Physic.h"
+#include "TestSupport.h"
+
+using namespace Engine;
+
+namespace {
+
+void Move(int sides, const AABB& a, const AABB& b, float& mx, float& my) {
+    mx = my = 0.0f;
+    float px = 0.0f, py = 0.0f;
+    bool hx = false, hy = false;
+    if (sides & 1) {
+        px = a.min.x - b.max.x;
+        hx = true;
+    } else if (sides & 2) {
+        px = a.max.x - b.min.x;
+        hx = true;
+    }
+    if (sides & 4) {
+        py = a.max.y - b.min.y;
+        hy = true;
+    } else if (sides & 8) {
+        py = a.min.y - b.max.y;
+        hy = true;
+    }
+    if (hx && hy) {
+        if (std::fabs(px) <= std::fabs(py))
+            mx = px;
+        else
+            my = py;
+    } else if (hx) {
+        mx = px;
+    } else if (hy) {
+        my = py;
+    }
+}
+
+void CollideWithBodies(GameObject* a, const std::vector<GameObject*>& list) {
+    Transform* ta = a->GetComponent<Transform>();
+    BoxCollision* ba = a->GetComponent<BoxCollision>();
+    RigidBody* ra = a->GetComponent<RigidBody>();
+    if (!ta) return;
+    for (GameObject* b : list) {
+        if (b == a) continue;
+        Transform* tb = b->GetComponent<Transform>();
+        BoxCollision* bb = b->GetComponent<BoxCollision>();
+        RigidBody* rb = b->GetComponent<RigidBody>();
+        if (!tb || !bb || !rb) continue;
+        AABB boxA = ComputeBox(ta, ba), boxB = ComputeBox(tb, bb);
+        ba->bounds = boxA;
+        bb->bounds = boxB;
+        if (!TestBoxCollision(boxA, boxB)) continue;
+        ba->contactSides = CollisionSides(boxA, boxB);
+        float mx, my;
+        Move(ba->contactSides, boxA, boxB, mx, my);
+        ta->translation.x -= mx;
+        ta->translation.y -= my;
+        if (rb->dynamicState != 0) {
+            ra->touchingStatic = true;
+        } else {
+            tb->translation.x += mx;
+            tb->translation.y += my;
+        }
+    }
+}
+
+void ReferenceStep(CoreEngine& engine, float dt) {
+    for (auto& o : engine.objects) {
+        RigidBody* rb = o->GetComponent<RigidBody>();
+        if (!rb || rb->mass == 0.0f) continue;
+        rb->acceleration = rb->force / rb->mass;
+        rb->velocity.x += dt * rb->acceleration.x;
+        rb->velocity.y += dt * rb->acceleration.y;
+        rb->velocity.z += rb->acceleration.z;
+        rb->acceleration.Fill(0.0f);
+    }
+    for (auto& o : engine.objects) {
+        RigidBody* rb = o->GetComponent<RigidBody>();
+        Transform* t = o->GetComponent<Transform>();
+        if (!rb || rb->dynamicState == 1 || !t) continue;
+        t->translation.x += dt * rb->velocity.x;
+        t->translation.y += dt * rb->velocity.y;
+        t->translation.z += rb->velocity.z;
+    }
+    std::vector<GameObject*> statics, dynamics;
+    for (auto& o : engine.objects) {
+        RigidBody* rb = o->GetComponent<RigidBody>();
+        if (!rb || rb->dynamicState == 2 || !o->GetComponent<BoxCollision>()) continue;
+        rb->touchingStatic = false;
+        if (rb->dynamicState == 1) statics.push_back(o.get());
+        if (rb->dynamicState == 0) dynamics.push_back(o.get());
+    }
+    for (GameObject* a : dynamics) CollideWithBodies(a, statics);
+    std::stable_sort(dynamics.begin(), dynamics.end(), [](GameObject* x, GameObject* y) {
+        return x->GetComponent<RigidBody>()->touchingStatic && !y->GetComponent<RigidBody>()->touchingStatic;
+    });
+    for (GameObject* a : dynamics) CollideWithBodies(a, dynamics);
+    for (auto& o : engine.objects) {
+        RigidBody* rb = o->GetComponent<RigidBody>();
+        if (!rb || rb->dynamicState == 1) continue;
+        rb->velocity.x -= rb->kineticFriction * rb->velocity.x;
+        rb->velocity.y -= rb->kineticFriction * rb->velocity.y;
+    }
+}
+
+// Crowded random scenes: overlapping walls and movers, ghosts, bodies without a box or a transform.
+void BuildScene(CoreEngine& engine, unsigned seed, int count) {
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<float> pos(-60.0f, 60.0f), size(2.0f, 30.0f), speed(-200.0f, 200.0f);
+    for (int i = 0; i < count; ++i) {
+        GameObject* o = engine.CreateObject("Body");
+        int kind = static_cast<int>(rng() % 20);
+        if (kind != 0) o->AddComponent<Transform>()->translation = Vec3(pos(rng), pos(rng), 0.0f);
+        RigidBody* rb = o->AddComponent<RigidBody>();
+        rb->dynamicState = kind < 8 ? 1 : (kind < 18 ? 0 : 2);
+        rb->velocity = Vec3(speed(rng), speed(rng), 0.0f);
+        rb->force = Vec3(speed(rng), speed(rng), 0.0f);
+        rb->kineticFriction = 0.05f;
+        if (rng() % 10 != 0) {
+            BoxCollision* box = o->AddComponent<BoxCollision>();
+            box->scaleHorizontal = size(rng);
+            box->scaleVertical = size(rng);
+            box->offsetX = (rng() % 4 == 0) ? pos(rng) / 10.0f : 0.0f;
+        }
+        if (rng() % 3 == 0 && i > 0) {
+            // Snap to a neighbour so that equal penetrations and touching edges occur.
+            Transform* t = o->GetComponent<Transform>();
+            Transform* prev = engine.objects[i - 1]->GetComponent<Transform>();
+            if (t && prev) t->translation = Vec3(prev->translation.x + 10.0f, prev->translation.y, 0.0f);
+        }
+    }
+    if (seed % 4 == 0) {
+        // One mover among walls: its stored box comes from the walls alone.
+        GameObject* mover = nullptr;
+        Transform* lastWall = nullptr;
+        for (auto& o : engine.objects) {
+            RigidBody* rb = o->GetComponent<RigidBody>();
+            Transform* t = o->GetComponent<Transform>();
+            if (rb->dynamicState == 0 && !mover && t && o->GetComponent<BoxCollision>()) {
+                mover = o.get();
+                continue;
+            }
+            if (rb->dynamicState == 0) rb->dynamicState = 1;
+            if (rb->dynamicState == 1 && t && o->GetComponent<BoxCollision>()) lastWall = t;
+        }
+        // Put it into the last wall, whose push decides the box it keeps.
+        if (mover && lastWall && seed % 8 == 0)
+            mover->GetComponent<Transform>()->translation = lastWall->translation + Vec2(3.0f, 2.0f);
+    }
+}
+
+bool Same(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+TEST(PhysicReference, StepMatchesThePlainAlgorithm) {
+    QuilloTest::CaptureStdout quiet;
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        const int count = 10 + static_cast<int>(seed % 7) * 12;
+        CoreEngine mine;
+        BuildScene(mine, seed, count);
+        Physic physic(&mine);
+        CoreEngine reference;
+        BuildScene(reference, seed, count);
+        for (int step = 0; step < 25; ++step) {
+            physic.Step();
+            ReferenceStep(reference, static_cast<float>(1.0 / 60.0));
+        }
+        for (int i = 0; i < count; ++i) {
+            GameObject* a = mine.objects[i].get();
+            GameObject* b = reference.objects[i].get();
+            if (Transform* ta = a->GetComponent<Transform>()) {
+                Transform* tb = b->GetComponent<Transform>();
+                ASSERT_TRUE(Same(ta->translation.x, tb->translation.x) && Same(ta->translation.y, tb->translation.y))
+                    << "seed " << seed << " body " << i << ": " << ta->translation.x << "," << ta->translation.y
+                    << " vs " << tb->translation.x << "," << tb->translation.y;
+            }
+            RigidBody* ra = a->GetComponent<RigidBody>();
+            RigidBody* rb = b->GetComponent<RigidBody>();
+            ASSERT_TRUE(Same(ra->velocity.x, rb->velocity.x) && Same(ra->velocity.y, rb->velocity.y))
+                << "seed " << seed << " body " << i;
+            ASSERT_EQ(ra->touchingStatic, rb->touchingStatic) << "seed " << seed << " body " << i;
+            if (BoxCollision* ba = a->GetComponent<BoxCollision>()) {
+                BoxCollision* bb = b->GetComponent<BoxCollision>();
+                ASSERT_EQ(ba->contactSides, bb->contactSides) << "seed " << seed << " body " << i;
+                ASSERT_TRUE(Same(ba->bounds.min.x, bb->bounds.min.x) && Same(ba->bounds.max.y, bb->bounds.max.y) &&
+                            Same(ba->bounds.min.y, bb->bounds.min.y) && Same(ba->bounds.max.x, bb->bounds.max.x))
+                    << "seed " << seed << " body " << i << " bounds " << ba->bounds.min.x << " vs "
+                    << bb->bounds.min.x;
+            }
+        }
+    }
+}
+
+}  // namespace
