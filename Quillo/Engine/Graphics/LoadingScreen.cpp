@@ -25,38 +25,42 @@ bool CoreEngine::PrepareLoadingScreen() {
     return true;
 }
 
+bool DrawLoadingPage(int page, CoreEngine* engine) {
+    if (gLoadingScreenImages[0].empty()) return false;
+    Graphic* graphic = engine ? engine->GetSystem<Graphic>() : nullptr;
+    if (!graphic || !gGlReady || page < 0 || page > 4) return false;
+    if (gShaderProgram) glUseProgram(gShaderProgram);
+    graphic->SetShaderMode(2);
+    graphic->shaderMode = 2;
+    int width = 0, height = 0;
+    WindowSize(width, height);
+    Mat3 model = Mat3::Translation(gCameraCentre[0], gCameraCentre[1]);
+    model *= Mat3::Scale(static_cast<float>(width), static_cast<float>(height));
+    graphic->UpdateView();
+    graphic->SetShaderMatrices(model);
+    // The page is drawn untinted and opaque.
+    GLint transparency = gShaderProgram ? glGetUniformLocation(gShaderProgram, "myTransparency") : -1;
+    if (transparency != -1) glUniform1f(transparency, 1.0f);
+    graphic->SetShaderColor(0, 0, 0, 0);
+    // The page named now; a name changed since the last preparation is loaded here.
+    graphic->BindTexture(graphic->GetTexture(gLoadingScreenImages[page]), 0.0f, 0.0f);
+    Mesh quad = graphic->LoadingQuad();
+    if (quad.vertexArray) {
+        glBindVertexArray(quad.vertexArray);
+        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+        glBindVertexArray(0);
+    }
+    graphic->SetShaderColor(0, 0, 0, 1);
+    return true;
+}
+
 bool ShowLoadingScreen(int page, CoreEngine* engine) {
     if (gLoadingScreenImages[0].empty()) {
         if (engine) engine->running = true;
         return false;
     }
     gFrameStartTicks = GetTicks();
-    Graphic* graphic = engine ? engine->GetSystem<Graphic>() : nullptr;
-    if (graphic && gGlReady && page >= 0 && page < 5) {
-        if (gShaderProgram) glUseProgram(gShaderProgram);
-        graphic->SetShaderMode(2);
-        graphic->shaderMode = 2;
-        int width = 0, height = 0;
-        WindowSize(width, height);
-        Mat3 model = Mat3::Translation(gCameraCentre[0], gCameraCentre[1]);
-        model *= Mat3::Scale(static_cast<float>(width), static_cast<float>(height));
-        graphic->UpdateView();
-        graphic->SetShaderMatrices(model);
-        // The page is drawn untinted and opaque.
-        GLint transparency = gShaderProgram ? glGetUniformLocation(gShaderProgram, "myTransparency") : -1;
-        if (transparency != -1) glUniform1f(transparency, 1.0f);
-        graphic->SetShaderColor(0, 0, 0, 0);
-        // The texture of the page named now; a name changed since the last preparation is loaded here.
-        graphic->BindTexture(graphic->GetTexture(gLoadingScreenImages[page]), 0.0f, 0.0f);
-        Mesh quad = graphic->LoadingQuad();
-        if (quad.vertexArray) {
-            glBindVertexArray(quad.vertexArray);
-            glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
-            glBindVertexArray(0);
-        }
-        graphic->SetShaderColor(0, 0, 0, 1);
-        graphic->PresentFrame();
-    }
+    if (DrawLoadingPage(page, engine)) engine->GetSystem<Graphic>()->PresentFrame();
     UpdateFrameTime();
     if (engine) engine->running = false;
     return true;
