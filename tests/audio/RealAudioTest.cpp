@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 #include <memory>
 #include <thread>
 
@@ -91,6 +97,61 @@ TEST(RealAudioLayer, SoundManagerPlaysTheGameFilesOnTheNullOutput) {
     gSoundInstances[0].channel.IsPlaying(&playing);
     EXPECT_FALSE(playing);
     ReleaseAudio();
+}
+
+// Peak sample of each burst of sound in a 16-bit mono WAV file, bursts split by silence.
+std::vector<int> BurstPeaks(const std::string& bytes) {
+    std::vector<int> peaks;
+    size_t data = bytes.find("data");
+    if (data == std::string::npos) return peaks;
+    int quietRun = 1 << 30;
+    for (size_t at = data + 8; at + 1 < bytes.size(); at += 2) {
+        int16_t sample = static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) | (static_cast<uint8_t>(bytes[at + 1]) << 8));
+        int level = sample < 0 ? -sample : sample;
+        if (level > 50) {
+            if (quietRun > 2000) peaks.push_back(0);
+            peaks.back() = std::max(peaks.back(), level);
+            quietRun = 0;
+        } else {
+            ++quietRun;
+        }
+    }
+    return peaks;
+}
+
+// OpenAL Soft's wave writer records what the layer mixes: the tone comes out, and a
+// master volume of 1.5 makes it louder by half.
+TEST(WaveWriterDeathTest, TheMixedOutputCarriesTheSoundAndTheMasterVolume) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            QuilloTest::DataSandbox sandbox;
+            const std::string recording = sandbox.Root() + "/out.wav";
+            sandbox.Write("alsoft.conf", "[general]\ndrivers = wave\nchannels = mono\nsample-type = int16\n"
+                                         "frequency = 22050\n[wave]\nfile = " + recording + "\n");
+            setenv("ALSOFT_CONF", sandbox.DataPath("alsoft.conf").c_str(), 1);
+            unsetenv("ALSOFT_DRIVERS");
+            AudioLayer::SelectBackend(nullptr);
+            sandbox.Write("Audio/tone.wav", AudioTest::MakeWav(0.3, 22050));
+            if (!InitAudio() || std::string(gAudioSystem->BackendName()) != "sfml") std::exit(2);
+            if (!AddSound("tone.wav", "Tone", "T", "Default")) std::exit(3);
+            for (float master : {100.0f, 150.0f}) {
+                if (!SetMasterVolume(master) || !StartSound("Tone", "T", "Default")) std::exit(4);
+                if (PlayedSeconds(*gAudioSystem, gSoundInstances[0].channel, 2.0) >= 2.0) std::exit(5);
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            }
+            ReleaseAudio();
+            std::ifstream in(recording, std::ios::binary);
+            std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            std::vector<int> peaks = BurstPeaks(bytes);
+            std::fprintf(stderr, "bursts %zu", peaks.size());
+            for (int peak : peaks) std::fprintf(stderr, " %d", peak);
+            std::fprintf(stderr, "\n");
+            if (peaks.size() != 2 || peaks[0] < 500) std::exit(6);
+            const double ratio = static_cast<double>(peaks[1]) / peaks[0];
+            std::exit(ratio > 1.35 && ratio < 1.65 ? 0 : 7);
+        },
+        ::testing::ExitedWithCode(0), "bursts 2 ");
 }
 
 // Runs in a fresh process so that OpenAL reads its driver list anew: the wave writer
