@@ -1,0 +1,110 @@
+// Runs the stress level and "Tavrel" with the real systems for 600 frames each, then restarts each
+// 20 times, and reports milliseconds per frame by system, peak memory and memory after restarts.
+// Run from build/ (it reads ../Data/); set SDL_VIDEODRIVER=offscreen where there is no display.
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Core/CoreEngine.h"
+#include "Debug/Timing.h"
+#include "Time/FrameClock.h"
+
+using namespace Engine;
+
+namespace {
+
+long ResidentKb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+long PeakKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+struct Plan {
+    LevelId level;
+    const char* name;
+};
+
+class BenchDirector : public System {
+    QUILLO_SYSTEM(BenchDirector, 9, "BENCH")
+public:
+    explicit BenchDirector(CoreEngine* e = nullptr) : System(e) {}
+
+    std::vector<Plan> plans;
+    size_t planIndex = 0;
+    int frame = 0;
+    int restarts = 0;
+    double graphic = 0, physic = 0, logic = 0, total = 0;
+    int64_t lastTicks = 0;
+    std::vector<long> residentAfterRestart;
+
+    bool Update() override {
+        int64_t now = GetTicks();
+        if (frame > 0) total += (now - lastTicks) / 10000.0;
+        lastTicks = now;
+        if (restarts == 0) {
+            graphic += SystemTime("Graphic");
+            physic += SystemTime("Physic");
+            logic += SystemTime("Logic");
+        }
+        ++frame;
+        if (restarts == 0 && frame == 600) {
+            std::printf("%-20s frames 600  ms/frame: all %.3f  graphic %.3f  physic %.3f  logic %.3f  objects %zu\n",
+                        plans[planIndex].name, total / 599, graphic / 600, physic / 600, logic / 600,
+                        engine->objects.size());
+            Restart();
+        } else if (restarts > 0 && frame == 5) {
+            residentAfterRestart.push_back(ResidentKb());
+            if (restarts < 20) {
+                Restart();
+            } else {
+                std::printf("%-20s resident kB after restarts 1, 5, 10, 20: %ld %ld %ld %ld  peak kB so far %ld\n",
+                            plans[planIndex].name, residentAfterRestart[0], residentAfterRestart[4],
+                            residentAfterRestart[9], residentAfterRestart[19], PeakKb());
+                NextPlan();
+            }
+        }
+        return true;
+    }
+
+private:
+    void Restart() {
+        ++restarts;
+        frame = 0;
+        engine->nextLevelId = kLevelRestart;
+    }
+    void NextPlan() {
+        ++planIndex;
+        frame = restarts = 0;
+        graphic = physic = logic = total = 0;
+        residentAfterRestart.clear();
+        engine->nextLevelId = planIndex < plans.size() ? plans[planIndex].level : kLevelQuit;
+    }
+};
+
+}  // namespace
+
+int main() {
+    auto engine = std::make_shared<CoreEngine>();
+    if (!engine->Boot()) return 1;
+    auto director = std::make_shared<BenchDirector>(engine.get());
+    director->plans = {{3, "LEVEL_STRESS"}, {5, "LEVEL_TAVREL"}};
+    engine->systems.push_back(director);
+    engine->currentLevelId = engine->nextLevelId = engine->previousLevelId = director->plans[0].level;
+    std::printf("resident kB after boot %ld\n", ResidentKb());
+    bool ok = engine->Run();
+    engine->Shutdown();
+    std::printf("peak resident kB %ld\n", PeakKb());
+    return ok ? 0 : 1;
+}
