@@ -26,9 +26,11 @@ void LogicController::Walk(Slot slot, int threshold) {
     std::vector<std::shared_ptr<Component>> components;
     for (const auto& object : objects) {
         if (!object) continue;
-        components = object->components;
+        // Only the components this walk calls need holding.
+        components.clear();
+        for (const auto& component : object->components)
+            if (component && static_cast<int8_t>(component->GetTypeId()) >= threshold) components.push_back(component);
         for (const auto& component : components) {
-            if (!component || static_cast<int8_t>(component->GetTypeId()) < threshold) continue;
             switch (slot) {
                 case Slot::kInitialize: component->Initialize(); break;
                 case Slot::kUpdate: component->Update(); break;
