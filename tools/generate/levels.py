@@ -164,22 +164,23 @@ def room_walls(prefix, left, right, bottom, top, gaps=()):
     return objs
 
 
-def snowfall(name, x, y, width, count=120):
-    return emitter(name, x, y, 40, emitCount=1, emitRate=0.08, emitVariance=0.04, size=14, sizeVariance=10,
+def snowfall(name, x, y, width, count=140, per_burst=3, drift=0.25):
+    # A burst sends emitCount particles (one fewer the first time); 0 or 1 would send the whole pool.
+    return emitter(name, x, y, 40, emitCount=per_burst, emitRate=0.25, emitVariance=0.1, size=14, sizeVariance=10,
                    lifetime=11, lifetimeVariance=2, spin=1.0, spinVariance=2.0, speed=70,
-                   eulerAngle=-math.pi / 2, randomEulerAngle=0.5, particlePrepared=count,
+                   eulerAngle=-math.pi / 2, randomEulerAngle=drift, particlePrepared=count,
                    particleSprite="SnowflakeParticle", randomPositionX=width, randomPositionY=20)
 
 
-def sparkles(name, x, y, z, spread, count=24):
-    return emitter(name, x, y, z, emitCount=2, emitRate=0.25, emitVariance=0.1, size=22, sizeVariance=12,
-                   lifetime=1.2, lifetimeVariance=0.4, spinVariance=3.0, speed=8, eulerAngle=math.pi / 2,
+def sparkles(name, x, y, z, spread, count=24, speed=8, per_burst=2):
+    return emitter(name, x, y, z, emitCount=per_burst, emitRate=0.25, emitVariance=0.1, size=22, sizeVariance=12,
+                   lifetime=1.2, lifetimeVariance=0.4, spinVariance=3.0, speed=speed, eulerAngle=math.pi / 2,
                    randomEulerAngle=1.0, particlePrepared=count, particleSprite="SparkleParticle",
                    randomPositionX=spread[0], randomPositionY=spread[1], willFading=True)
 
 
 def embers(name, x, y, z, count=30):
-    return emitter(name, x, y, z, emitCount=1, emitRate=0.12, emitVariance=0.08, size=12, sizeVariance=8,
+    return emitter(name, x, y, z, emitCount=2, emitRate=0.12, emitVariance=0.08, size=12, sizeVariance=8,
                    lifetime=1.4, lifetimeVariance=0.4, spinVariance=1.0, speed=60, eulerAngle=math.pi / 2,
                    randomEulerAngle=0.6, particlePrepared=count, particleSprite="EmberParticle",
                    randomPositionX=60, randomPositionY=10, tintColorX=0.1, willFading=True)
@@ -209,7 +210,7 @@ def tavrel():
     objs.append(sparkles("TreeSparkles", -450, 170, 9, (120, 130)))
     for n, (x, y) in enumerate(((-470, -120), (-380, -240), (-470, 40))):
         objs.append(solid("YardCrate%d" % n, "CrateTop", x, y, 5, 64, 64, state=0, mass=8, friction=0.3))
-    objs.append(snowfall("YardSnowfall", -440, 380, 400))
+    objs.append(snowfall("YardSnowfall", -440, 380, 320))
     # Workshop: a belt into the furnace, two benches, presents, crates, a worker and a guard.
     for n, x in enumerate((-60, 68, 196, 324)):
         objs.append(sprite_obj("Conveyor%d" % n, "ConveyorBelt_0", x, 170, 1, 128, 64))
@@ -261,8 +262,8 @@ def zq_playground():
     objs.append(solid("Furnace", "FurnaceGlow_2", -560, 210, 7, 150, 150, box=(130, 110)))
     objs.append(embers("Embers", -560, 200, 8))
     objs.append(solid("Tree", "ChristmasTree", 520, 200, 8, 160, 160, box=(60, 50)))
-    objs.append(sparkles("Fountain", 0, 0, 30, (40, 40), count=40))
-    objs.append(snowfall("Snow", 0, 380, 1300, count=160))
+    objs.append(sparkles("Fountain", 0, 0, 30, (20, 20), count=60, speed=110, per_burst=6))
+    objs.append(snowfall("Snow", 0, 380, 1300, count=200, per_burst=4))
     objs.append(sprite_obj("WorkerDemo", "ElfWalk_1", 200, -220, 9, 80, 80))
     objs.append(sprite_obj("GuardDemo", "GuardLeft_0", 520, -220, 9, 88, 88))
     p1, p2 = player(1), player(2)
