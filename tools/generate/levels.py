@@ -133,8 +133,9 @@ def emitter(name, x, y, z, **values):
 def player(no):
     colour = "RedElf" if no == 1 else "GreenElf"
     x, y, z = PLAYER_START[no]
-    o = solid("Player%d" % no, colour + "Front_0", x, y, z, 80, 80, box=(44, 56), state=0, mass=1.0,
-              friction=0.4)
+    # The walk force of 1000 gives about 250 units a second against this mass and friction.
+    o = solid("Player%d" % no, colour + "Front_0", x, y, z, 80, 80, box=(44, 56), state=0, mass=0.6,
+              friction=0.1)
     o.add("PlayerLogic", no=no, playerBack=colour + "Back", playerFront=colour + "Front",
           playerLeft=colour + "Left", playerRight=colour + "Right", grabFront=colour + "CarryFront",
           grabLeft=colour + "CarryLeft", grabRight=colour + "CarryRight", grabBack=colour + "CarryBack",
