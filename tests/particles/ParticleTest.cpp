@@ -201,6 +201,25 @@ TEST_F(ParticleTest, PreparedZeroMakesNoPool) {
     EXPECT_TRUE(e->pool.empty());
 }
 
+TEST_F(ParticleTest, PoolSizeTable) {
+    struct Case {
+        int prepared;
+        size_t pool;
+        bool message;
+    };
+    const Case cases[] = {{-5, 0, false}, {0, 0, false}, {3, 3, false}, {10000, 10000, false}, {2000000000, 10000, true}};
+    for (const Case& c : cases) {
+        engine.ClearObjects();
+        particles.Free();
+        ParticleEmitter* e = Emitter("Sparks", c.prepared);
+        QuilloTest::CaptureStdout out;
+        particles.Initialize();
+        EXPECT_EQ(e->pool.size(), c.pool) << c.prepared;
+        EXPECT_EQ(engine.objects.size(), c.pool + 1) << c.prepared;
+        EXPECT_EQ(out.Text().find("\"Sparks\": particlePrepared") != std::string::npos, c.message) << out.Text();
+    }
+}
+
 TEST_F(ParticleTest, BurstsOfThreeShowTwoThenThreeEachSecond) {
     ParticleEmitter* e = Emitter("E", 10);
     e->emitCount = 3;

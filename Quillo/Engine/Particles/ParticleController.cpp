@@ -1,6 +1,7 @@
 #include "Particles/ParticleController.h"
 
 #include <cmath>
+#include <iostream>
 #include <string>
 #include <unordered_set>
 
@@ -21,6 +22,9 @@ namespace Engine {
 namespace {
 
 // value ± spread: value - spread / 2 + r × spread with a fresh random r.
+// A level value beyond this is a typing slip; every particle is a game object.
+constexpr int32_t kMaxPoolSize = 10000;
+
 float Draw(float value, float spread) { return value - spread / 2.0f + RandomPercent() * spread; }
 
 }  // namespace
@@ -76,7 +80,13 @@ void ParticleController::CreatePool(ParticleEmitter& e) {
     CoreEngine* core = Core();
     // Whatever the pool held (a copied emitter, a pool never freed) is no longer in the object list.
     e.pool.clear();
-    for (int32_t i = 0; i < e.particlePrepared; ++i) {
+    int32_t count = e.particlePrepared;
+    if (count > kMaxPoolSize) {
+        std::cout << "ParticleEmitter of \"" << (e.owner ? e.owner->name : std::string()) << "\": particlePrepared "
+                  << count << " is above " << kMaxPoolSize << ", the pool keeps " << kMaxPoolSize << std::endl;
+        count = kMaxPoolSize;
+    }
+    for (int32_t i = 0; i < count; ++i) {
         GameObject* particle = core->CreateObject("Particle" + std::to_string(i));
         pooled[particle] = core->objects.back();
 
