@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Components/Animation.h"
 #include "Components/BoxCollision.h"
 #include "Components/Sprite.h"
 #include "Components/SpriteText.h"
