@@ -277,8 +277,14 @@ void Graphic::SetShaderMatrices(const Mat3& model) {
     if (!gGlReady) return;
     const UniformSet& u = Uniforms();
     glm::mat4 transform = ToMat4(model);
-    if (u.view != -1) glUniformMatrix4fv(u.view, 1, GL_FALSE, glm::value_ptr(view));
-    if (u.projection != -1) glUniformMatrix4fv(u.projection, 1, GL_FALSE, glm::value_ptr(projection));
+    if (!viewUploaded || viewProgram != gShaderProgram || uploadedView != view || uploadedProjection != projection) {
+        if (u.view != -1) glUniformMatrix4fv(u.view, 1, GL_FALSE, glm::value_ptr(view));
+        if (u.projection != -1) glUniformMatrix4fv(u.projection, 1, GL_FALSE, glm::value_ptr(projection));
+        viewUploaded = true;
+        viewProgram = gShaderProgram;
+        uploadedView = view;
+        uploadedProjection = projection;
+    }
     if (u.transform != -1) glUniformMatrix4fv(u.transform, 1, GL_FALSE, glm::value_ptr(transform));
 }
 
@@ -618,6 +624,10 @@ void Graphic::DrawObjects() {
     std::vector<DrawItem> drawList;
     std::vector<DrawItem> hidden;
     BuildDrawList(engine->objects, CurrentViewRect(), drawList, overlayCallback ? &hidden : nullptr);
+    DrawItems(drawList, hidden);
+}
+
+void Graphic::DrawItems(const std::vector<DrawItem>& drawList, const std::vector<DrawItem>& hidden) {
     for (const DrawItem& item : hidden) DrawTransformOutline(*item.transform, *item.sprite);
     for (const DrawItem& item : drawList) {
         if (!item.sprite) {

@@ -121,6 +121,8 @@ public:
     bool PresentFrame();
     bool IsInView(const GameObject* object) const;
     void DrawObjects();
+    // Draws a built list: the hidden sprites' outlines first, then the list in order, then the line hook.
+    void DrawItems(const std::vector<DrawItem>& drawList, const std::vector<DrawItem>& hidden);
     ViewRect CurrentViewRect() const;
     void DrawSprite(const Transform& transform, Sprite& sprite);
     void DrawAtlasSprite(const Transform& transform, Sprite& sprite);
@@ -133,6 +135,11 @@ public:
 
 private:
     std::map<std::pair<int, int>, Mesh> cellMeshes;
+    // View and projection are uploaded once per change rather than with every model matrix.
+    bool viewUploaded = false;
+    unsigned int viewProgram = 0;
+    glm::mat4 uploadedView{1.0f};
+    glm::mat4 uploadedProjection{1.0f};
     Mesh loadingQuad;
     bool loadingQuadBuilt = false;
     void DrawOutline(const Mat3& matrix, float r, float g, float b);
