@@ -33,7 +33,7 @@ int FontCache::LoadFont(const std::string& path, int size) {
         return 0;
     }
     Font font;
-    if (gGlReady) glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (GlReady()) glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (int code = 0; code < 128; ++code) {
         if (FT_Load_Char(face, static_cast<FT_ULong>(code), FT_LOAD_RENDER)) {
             std::cout << "ERROR::FREETYPE: Failed to load Glyph" << std::endl;
@@ -41,7 +41,7 @@ int FontCache::LoadFont(const std::string& path, int size) {
         }
         const FT_GlyphSlot slot = face->glyph;
         Glyph glyph;
-        if (gGlReady) {
+        if (GlReady()) {
             glGenTextures(1, &glyph.texture);
             glBindTexture(GL_TEXTURE_2D, glyph.texture);
             glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, slot->bitmap.width, slot->bitmap.rows, 0, GL_RED,
@@ -62,7 +62,7 @@ int FontCache::LoadFont(const std::string& path, int size) {
         lineFeed.bearing.y = static_cast<float>(face->size->metrics.height >> 6);
     fonts.push_back(std::move(font));
     sources.emplace_back(path, size);
-    if (gGlReady) {
+    if (GlReady()) {
         glBindTexture(GL_TEXTURE_2D, 0);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     }
@@ -79,7 +79,7 @@ int FontCache::FindOrLoadFont(const std::string& path, int size) {
 }
 
 void FontCache::Clear() {
-    if (gGlReady) {
+    if (GlReady()) {
         for (Font& font : fonts)
             for (auto& entry : font)
                 if (entry.second.texture) glDeleteTextures(1, &entry.second.texture);
@@ -132,7 +132,7 @@ void FontCache::RenderText(const std::string& text, int index, float x, float y,
     }
     std::vector<GlyphQuad> quads;
     if (!LayoutText(text, index, x, y, scale, quads)) return;
-    if (!gGlReady) return;
+    if (!GlReady()) return;
     const uint8_t saved = graphic->shaderMode;
     graphic->SetShaderMode(3);
     graphic->shaderMode = 3;

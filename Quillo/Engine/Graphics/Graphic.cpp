@@ -216,7 +216,7 @@ unsigned int LoadTexture(const std::string& name) {
     } else {
         std::cerr << "SFML FAILED TO LOAD " << path << " (no such file)" << std::endl;
     }
-    if (!gGlReady) return 0;
+    if (!GlReady()) return 0;
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -247,7 +247,7 @@ unsigned int Graphic::GetTexture(const std::string& name) {
 }
 
 void Graphic::BindTexture(unsigned int texture, float u, float v) {
-    if (!gGlReady) return;
+    if (!GlReady()) return;
     glActiveTexture(GL_TEXTURE0);
     if (static_cast<int>(texture) != boundTexture) {
         glBindTexture(GL_TEXTURE_2D, texture);
@@ -261,7 +261,7 @@ void Graphic::BindTexture(unsigned int texture, float u, float v) {
 // ---------------------------------------------------------------- shader state
 
 void Graphic::SetShaderMode(uint8_t mode) {
-    if (!gGlReady) return;
+    if (!GlReady()) return;
     int value;
     switch (mode) {
         case 1: value = 1; break;
@@ -274,7 +274,7 @@ void Graphic::SetShaderMode(uint8_t mode) {
 }
 
 void Graphic::SetShaderMatrices(const Mat3& model) {
-    if (!gGlReady) return;
+    if (!GlReady()) return;
     const UniformSet& u = Uniforms();
     glm::mat4 transform = ToMat4(model);
     if (!viewUploaded || viewProgram != gShaderProgram || uploadedView != view || uploadedProjection != projection) {
@@ -289,7 +289,7 @@ void Graphic::SetShaderMatrices(const Mat3& model) {
 }
 
 void Graphic::SetShaderColor(float r, float g, float b, float a) {
-    if (!gGlReady) return;
+    if (!GlReady()) return;
     glEnable(GL_BLEND);
     SetColourUniform(r, g, b, a);
 }
@@ -305,14 +305,14 @@ void Graphic::AddTriangle(float x0, float y0, float w0, float u0, float v0, floa
 Mesh Graphic::CreateMesh() { return UploadMesh(meshBuilder); }
 
 void Graphic::DrawTriangles(const Mesh& mesh) {
-    if (!gGlReady || !mesh.vertexArray) return;
+    if (!GlReady() || !mesh.vertexArray) return;
     glBindVertexArray(mesh.vertexArray);
     glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
 }
 
 void Graphic::DrawMesh(const Mesh& mesh, int mode) {
-    if (!gGlReady || !mesh.vertexArray) return;
+    if (!GlReady() || !mesh.vertexArray) return;
     glBindVertexArray(mesh.vertexArray);
     if (mode == 1) {
         uint8_t saved = shaderMode;
@@ -437,7 +437,7 @@ bool Graphic::Load() {
     if (!CheckResult(glewOk, "GLEW::INITIALIZE")) return false;
     while (glGetError() != GL_NO_ERROR) {
     }
-    gGlReady = true;
+    gGlLoaded = true;
 
     int width = 0, height = 0;
     WindowSize(width, height);
@@ -475,7 +475,7 @@ bool Graphic::Load() {
 }
 
 bool Graphic::Initialize() {
-    if (gGlReady) {
+    if (GlReady()) {
         int width = 0, height = 0;
         WindowSize(width, height);
         glViewport(0, 0, width, height);
@@ -523,7 +523,7 @@ void Graphic::UpdateView() {
 bool Graphic::PresentFrame() {
     UpdateView();
     Platform::SwapBuffers();
-    if (gGlReady) {
+    if (GlReady()) {
         const uint8_t* c = window ? window->backgroundColor : nullptr;
         if (c)
             glClearColor(c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f, c[3] / 255.0f);
@@ -542,9 +542,9 @@ bool Graphic::Update() {
         overlayCallback();
         // The GUI binds its own textures and program.
         ForgetBoundTextures();
-        if (gGlReady && gShaderProgram) glUseProgram(gShaderProgram);
+        if (GlReady() && gShaderProgram) glUseProgram(gShaderProgram);
     }
-    if (KeyDown(160) && KeyPressed(112)) gShowDebugOverlay = !gShowDebugOverlay;
+    HandleOverlayKeys();
     TimingMark("GraphicEnd");
     if (gShowDebugOverlay) {
         DrawDebugOverlay();
@@ -552,7 +552,7 @@ bool Graphic::Update() {
         DrawMousePosition();
     }
     Platform::SwapBuffers();
-    if (gGlReady) {
+    if (GlReady()) {
         const uint8_t* c = window ? window->backgroundColor : nullptr;
         if (c)
             glClearColor(c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f, c[3] / 255.0f);
@@ -561,6 +561,10 @@ bool Graphic::Update() {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     return true;
+}
+
+void Graphic::HandleOverlayKeys() {
+    if (KeyDown(160) && KeyPressed(112)) gShowDebugOverlay = !gShowDebugOverlay;
 }
 
 bool InView(const GameObject* object, const ViewRect& v) {
@@ -620,7 +624,7 @@ Mat3 BoxMatrix(const Transform& t, const BoxCollision& box) {
 void Graphic::DrawObjects() {
     if (!engine) return;
     ForgetBoundTexture();
-    if (gGlReady && gShaderProgram) glUseProgram(gShaderProgram);
+    if (GlReady() && gShaderProgram) glUseProgram(gShaderProgram);
     std::vector<DrawItem> drawList;
     std::vector<DrawItem> hidden;
     BuildDrawList(engine->objects, CurrentViewRect(), drawList, overlayCallback ? &hidden : nullptr);
@@ -664,7 +668,7 @@ void Graphic::DrawItems(const std::vector<DrawItem>& drawList, const std::vector
 void Graphic::SpriteCommon(const Transform& transform, const Sprite& sprite) {
     SetShaderMatrices(TransformMatrix(transform));
     GLint loc = Uniforms().transparency;
-    if (gGlReady && loc != -1) glUniform1f(loc, sprite.transparency);
+    if (GlReady() && loc != -1) glUniform1f(loc, sprite.transparency);
     SetShaderColor(sprite.tintRed, sprite.tintGreen, sprite.tintBlue, 0.0f);
 }
 
@@ -701,7 +705,7 @@ void Graphic::DrawSprite(const Transform& transform, Sprite& sprite) {
 }
 
 void Graphic::DrawOutline(const Mat3& matrix, float r, float g, float b) {
-    if (!gGlReady) return;
+    if (!GlReady()) return;
     uint8_t saved = shaderMode;
     SetShaderMode(1);
     shaderMode = 1;

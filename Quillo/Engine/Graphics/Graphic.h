@@ -124,6 +124,8 @@ public:
     // Draws a built list: the hidden sprites' outlines first, then the list in order, then the line hook.
     void DrawItems(const std::vector<DrawItem>& drawList, const std::vector<DrawItem>& hidden);
     ViewRect CurrentViewRect() const;
+    // Left Shift held and F1 newly pressed flips the debug overlay; F1 is asked only while Shift is held.
+    void HandleOverlayKeys();
     void DrawSprite(const Transform& transform, Sprite& sprite);
     void DrawAtlasSprite(const Transform& transform, Sprite& sprite);
     void DrawAnimatedSprite(const Transform& transform, Sprite& sprite);

@@ -28,7 +28,7 @@ bool CoreEngine::PrepareLoadingScreen() {
 bool DrawLoadingPage(int page, CoreEngine* engine) {
     if (gLoadingScreenImages[0].empty()) return false;
     Graphic* graphic = engine ? engine->GetSystem<Graphic>() : nullptr;
-    if (!graphic || !gGlReady || page < 0 || page > 4) return false;
+    if (!graphic || !GlReady() || page < 0 || page > 4) return false;
     if (gShaderProgram) glUseProgram(gShaderProgram);
     graphic->SetShaderMode(2);
     graphic->shaderMode = 2;

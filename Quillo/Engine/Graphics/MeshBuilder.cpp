@@ -4,9 +4,13 @@
 
 #include <iostream>
 
+#include "Platform/Platform.h"
+
 namespace Engine {
 
-bool gGlReady = false;
+bool gGlLoaded = false;
+
+bool GlReady() { return gGlLoaded && Platform::HasGlContext(); }
 
 namespace {
 
@@ -50,7 +54,7 @@ Mesh UploadMesh(MeshBuilder& b) {
     for (unsigned index : b.indices)
         if (index >= static_cast<unsigned>(b.vertexCount)) valid = false;
     if (!valid) std::cout << "ERROR::MESH::INDICES PAST THE VERTICES\n";
-    if (valid && gGlReady) {
+    if (valid && GlReady()) {
         glGenVertexArrays(1, &mesh.vertexArray);
         glGenBuffers(1, &mesh.vertexBuffer);
         glGenBuffers(1, &mesh.indexBuffer);
@@ -74,7 +78,7 @@ Mesh UploadMesh(MeshBuilder& b) {
 }
 
 void DeleteMesh(Mesh& mesh) {
-    if (gGlReady && mesh.vertexArray) {
+    if (GlReady() && mesh.vertexArray) {
         glDeleteVertexArrays(1, &mesh.vertexArray);
         glDeleteBuffers(1, &mesh.vertexBuffer);
         glDeleteBuffers(1, &mesh.indexBuffer);

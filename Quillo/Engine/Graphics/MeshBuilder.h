@@ -18,8 +18,10 @@ struct MeshBuilder {
     void Clear();
 };
 
-// True once the renderer has an OpenGL context with its entry points loaded.
-extern bool gGlReady;
+// Set once GLEW has loaded the OpenGL entry points.
+extern bool gGlLoaded;
+// True while the entry points are loaded and the platform holds a current context.
+bool GlReady();
 
 // Uploads the builder's quad into a new vertex array and buffers and empties the builder.
 // Without OpenGL, or for indices past the stored vertices, an empty mesh.
