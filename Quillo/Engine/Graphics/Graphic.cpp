@@ -567,12 +567,11 @@ void Graphic::HandleOverlayKeys() {
     if (KeyDown(160) && KeyPressed(112)) gShowDebugOverlay = !gShowDebugOverlay;
 }
 
-bool InView(const GameObject* object, const ViewRect& v) {
-    if (!object) return false;
-    const Transform* t = object->GetComponent<Transform>();
-    if (!t) return false;
-    const float x = t->translation.x, y = t->translation.y;
-    const float sx = t->scale.x, sy = t->scale.y;
+namespace {
+
+bool BoxInView(const Transform& t, const ViewRect& v) {
+    const float x = t.translation.x, y = t.translation.y;
+    const float sx = t.scale.x, sy = t.scale.y;
     const float hw = static_cast<float>(v.width / 2) * v.zoom;
     const float hh = static_cast<float>(v.height / 2) * v.zoom;
     if (x + sx / 2 < v.cx - hw) return false;
@@ -582,6 +581,14 @@ bool InView(const GameObject* object, const ViewRect& v) {
     return true;
 }
 
+}  // namespace
+
+bool InView(const GameObject* object, const ViewRect& v) {
+    if (!object) return false;
+    const Transform* t = object->GetComponent<Transform>();
+    return t && BoxInView(*t, v);
+}
+
 bool Graphic::IsInView(const GameObject* object) const { return InView(object, CurrentViewRect()); }
 
 void BuildDrawList(const std::vector<std::shared_ptr<GameObject>>& objects, const ViewRect& view,
@@ -589,23 +596,40 @@ void BuildDrawList(const std::vector<std::shared_ptr<GameObject>>& objects, cons
     drawList.clear();
     for (const auto& holder : objects) {
         GameObject* object = holder.get();
-        if (!InView(object, view)) continue;
+        if (!object) continue;
+        // One pass over the components finds the first of each kind, as GetComponent would.
         DrawItem item;
         item.object = object;
-        item.transform = object->GetComponent<Transform>();
-        item.sprite = object->GetComponent<Sprite>();
+        for (const auto& c : object->components) {
+            if (!c) continue;
+            switch (c->GetTypeId()) {
+                case Transform::kTypeId:
+                    if (!item.transform) item.transform = static_cast<Transform*>(c.get());
+                    break;
+                case Sprite::kTypeId:
+                    if (!item.sprite) item.sprite = static_cast<Sprite*>(c.get());
+                    break;
+                case SpriteText::kTypeId:
+                    if (!item.text) item.text = static_cast<SpriteText*>(c.get());
+                    break;
+                default:
+                    break;
+            }
+        }
+        if (!item.transform || !BoxInView(*item.transform, view)) continue;
+        item.z = item.transform->translation.z;
         if (item.sprite) {
+            item.text = nullptr;
             if (item.sprite->enabled)
                 drawList.push_back(item);
             else if (hidden)
                 hidden->push_back(item);
             continue;
         }
-        item.text = object->GetComponent<SpriteText>();
         if (item.text && item.text->visible) drawList.push_back(item);
     }
     std::stable_sort(drawList.begin(), drawList.end(), [](const DrawItem& a, const DrawItem& b) {
-        return a.transform->translation.z < b.transform->translation.z;
+        return a.z < b.z;
     });
 }
 

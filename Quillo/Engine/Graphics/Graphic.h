@@ -53,6 +53,7 @@ struct DrawItem {
     Transform* transform = nullptr;
     Sprite* sprite = nullptr;
     SpriteText* text = nullptr;
+    float z = 0.0f;  // translation z, the sort key
 };
 
 // False for an object without a Transform; a box touching the rectangle's edge is in view.
