@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderTestSupport.h"
+#include "Serialization/LevelFile.h"
 
 namespace {
 
@@ -77,6 +78,48 @@ TEST(SheetLoading, LevelFileGridWithoutSetUpDrawsWholeQuadAtOffsetZero) {
     scene.Draw();
     EXPECT_TRUE(PixelNear(scene.PixelAt(-10, 0), 255, 0, 0));
     EXPECT_TRUE(PixelNear(scene.PixelAt(10, 0), 0, 0, 255));
+}
+
+}  // namespace
+
+namespace {
+
+std::string ObjectXml(const std::string& name, const std::string& component, float x, float y, float z, float s) {
+    return "<Object><string name=\"Name\">" + name + "</string>" + component +
+           "<Transform><float name=\"translationX\">" + std::to_string(x) +
+           "</float><float name=\"translationY\">" + std::to_string(y) + "</float><float name=\"translationZ\">" +
+           std::to_string(z) + "</float><float name=\"scaleX\">" + std::to_string(s) +
+           "</float><float name=\"scaleY\">" + std::to_string(s) + "</float></Transform></Object>";
+}
+
+TEST(SheetLoading, LevelFileWithSheetSpritesAndTextShows) {
+    RenderScene scene;
+    WriteImage(scene.sandbox.DataPath("Art/Spritesheet/duo.png"), 16, 8,
+               [](unsigned x, unsigned) { return x < 8 ? sf::Color(255, 0, 0) : sf::Color(0, 0, 255); });
+    scene.sandbox.Write("Art/Spritesheet/duo.xml",
+                        "<TextureAtlas imagePath=\"duo.png\" width=\"16\" height=\"8\">"
+                        "<s n=\"RedHalf\" x=\"0\" y=\"0\" w=\"8\" h=\"8\"/>"
+                        "<s n=\"BlueHalf\" x=\"8\" y=\"0\" w=\"8\" h=\"8\"/></TextureAtlas>");
+    scene.sandbox.Write(
+        "Level/Scene.xml",
+        "<ListOfGameObject>" +
+            ObjectXml("Red", "<Sprite><string name=\"spriteSource\">RedHalf</string></Sprite>", -40, 20, 1, 30) +
+            ObjectXml("Blue", "<Sprite><string name=\"spriteSource\">BlueHalf</string></Sprite>", 40, 20, 1, 30) +
+            ObjectXml("Label",
+                      "<SpriteText><string name=\"text\">HHHH</string><float name=\"colorR\">0</float>"
+                      "<float name=\"colorB\">0</float></SpriteText>",
+                      -20, -40, 2, 1) +
+            "</ListOfGameObject>");
+    ASSERT_TRUE(scene.Start());
+    ASSERT_TRUE(LoadLevelFile("Scene"));
+    ASSERT_TRUE(scene.graphic->Initialize());
+    scene.Draw();
+    EXPECT_TRUE(PixelNear(scene.PixelAt(-40, 20), 255, 0, 0));
+    EXPECT_TRUE(PixelNear(scene.PixelAt(40, 20), 0, 0, 255));
+    int green = 0;
+    for (const QuilloTest::Rgba& p : RenderScene::ReadAll())
+        if (p.g > 150 && p.r < 60 && p.b < 60) ++green;
+    EXPECT_GT(green, 20);
 }
 
 }  // namespace
