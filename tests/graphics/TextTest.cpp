@@ -130,3 +130,17 @@ TEST(FontCacheTest, RenderTextWithoutRenderer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextLayout, ControlCharactersWithoutGlyphsDrawNothing) {
+    Engine::FontCache cache;
+    cache.LoadFont(kSans, 20);
+    std::vector<Engine::GlyphQuad> plain, tabbed;
+    ASSERT_TRUE(cache.LayoutText("AB", 0, 0, 0, 1, plain));
+    ASSERT_TRUE(cache.LayoutText("A\r\tB", 0, 0, 0, 1, tabbed));
+    ASSERT_EQ(tabbed.size(), 2u);
+    EXPECT_FLOAT_EQ(tabbed[1].x, plain[1].x);
+}
+
+}  // namespace

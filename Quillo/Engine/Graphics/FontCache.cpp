@@ -35,6 +35,12 @@ int FontCache::LoadFont(const std::string& path, int size) {
     Font font;
     if (GlReady()) glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (int code = 0; code < 128; ++code) {
+        // A code the face has no glyph for (control characters) draws nothing rather than the
+        // face's missing-glyph box; the line feed keeps that box's metrics for its line step.
+        if (code != '\n' && FT_Get_Char_Index(face, static_cast<FT_ULong>(code)) == 0) {
+            font[static_cast<signed char>(code)] = Glyph();
+            continue;
+        }
         if (FT_Load_Char(face, static_cast<FT_ULong>(code), FT_LOAD_RENDER)) {
             std::cout << "ERROR::FREETYPE: Failed to load Glyph" << std::endl;
             continue;

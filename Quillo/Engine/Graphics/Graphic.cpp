@@ -373,6 +373,7 @@ Mesh Graphic::LoadingQuad() {
 // ---------------------------------------------------------------- atlases and binding
 
 void Graphic::LoadAtlases() {
+    atlases.clear();
     std::vector<std::string> names;
     ListDirectory(kSheetFolder, names);
     for (const std::string& name : names) {
