@@ -188,3 +188,34 @@ TEST(MeshBuilderTest, IndicesPastTheVerticesGiveNoMesh) {
 }
 
 }  // namespace
+
+#include "TestSupport.h"
+
+namespace {
+
+TEST(StartupFiles, BackgroundColourAndCamera) {
+    struct Case {
+        const char* file;  // nullptr: no file
+        int r, g, b, a;
+    } cases[] = {{nullptr, 0, 0, 0, 0}, {"300\n-1\nblue\n", 44, 255, 0, 0}, {"22\n32\n54\n255\n", 22, 32, 54, 255},
+                 {"10\r\n20\r\n30\r\n40\r\n", 10, 20, 30, 40}};
+    for (const Case& c : cases) {
+        QuilloTest::DataSandbox sandbox;
+        if (c.file) sandbox.Write("Startup/BackgroundColor.txt", c.file);
+        uint8_t colour[4] = {1, 2, 3, 4};
+        LoadBackgroundColor(colour);
+        EXPECT_EQ(colour[0], c.r);
+        EXPECT_EQ(colour[1], c.g);
+        EXPECT_EQ(colour[2], c.b);
+        EXPECT_EQ(colour[3], c.a);
+    }
+    QuilloTest::DataSandbox sandbox;
+    sandbox.Write("Startup/Camera.txt", "1.5\n-2\n");
+    LoadCameraFile();
+    EXPECT_FLOAT_EQ(gCameraCentre[0], 1.5f);
+    EXPECT_FLOAT_EQ(gCameraCentre[1], -2);
+    EXPECT_FLOAT_EQ(gCameraDepth, 0);
+    gCameraCentre[0] = gCameraCentre[1] = 0;
+}
+
+}  // namespace

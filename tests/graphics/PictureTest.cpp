@@ -301,4 +301,31 @@ TEST(RenderPicture, StartupFilesReadIntoWindowAndCamera) {
     gCameraCentre[0] = gCameraCentre[1] = 0;
 }
 
+TEST(RenderPicture, CameraDepthOutsideThePlanesDrawsNothing) {
+    for (const char* depth : {"0.5", "1500", "10"}) {
+        RenderScene scene;
+        WriteImage(scene.sandbox.DataPath("Art/white.png"), 4, 4, [](unsigned, unsigned) { return kWhite; });
+        scene.sandbox.Write("Startup/Camera.txt", std::string("0\n0\n") + depth + "\n");
+        ASSERT_TRUE(scene.Start());
+        scene.AddSprite("W", "white.png", 0, 0, 1, 40, 40);
+        scene.graphic->BindSprites();
+        scene.Draw();
+        const bool drawn = QuilloTest::Near(scene.PixelAt(0, 0), 255, 255, 255);
+        EXPECT_EQ(drawn, std::string(depth) == "10") << depth;
+    }
+}
+
+TEST(RenderPicture, SpritesOfOneMissingImageShareOneLoad) {
+    RenderScene scene;
+    ASSERT_TRUE(scene.Start());
+    Sprite* a = scene.AddSprite("A", "gone.png", 0, 0, 1, 10, 10);
+    Sprite* b = scene.AddSprite("B", "gone.png", 0, 0, 1, 10, 10);
+    testing::internal::CaptureStderr();
+    scene.graphic->BindSprites();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(a->textureId, b->textureId);
+    EXPECT_NE(a->textureId, 0u);
+    EXPECT_EQ(err.find("gone.png"), err.rfind("gone.png"));
+}
+
 }  // namespace
