@@ -287,6 +287,18 @@ TEST(RenderPicture, BrokenShaderIsReportedAndTheGameGoesOn) {
     scene.Draw();  // draws nothing, and does not crash
 }
 
+TEST(RenderPicture, MissingShaderFileIsNamed) {
+    RenderScene scene;
+    std::filesystem::remove(scene.sandbox.DataPath("Shader/vertexShaderSource.vs"));
+    QuilloTest::CaptureStdout out;
+    EXPECT_TRUE(scene.Start());
+    EXPECT_NE(out.Text().find("Shader source ../Data/Shader/vertexShaderSource.vs is missing or empty"),
+              std::string::npos);
+    EXPECT_NE(out.Text().find("ERROR::VERTEXSHADER::INITIALIZE"), std::string::npos);
+    EXPECT_EQ(out.Text().find("FRAGMENTSHADER"), std::string::npos);
+    EXPECT_EQ(gShaderProgram, 0u);
+}
+
 TEST(RenderPicture, StartupFilesReadIntoWindowAndCamera) {
     RenderScene scene;
     scene.sandbox.Write("Startup/BackgroundColor.txt", "300\n12\nabc\n");

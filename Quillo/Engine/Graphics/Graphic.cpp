@@ -436,7 +436,7 @@ bool Graphic::Load() {
     // GLEW reports a missing GLX display (4) on EGL and offscreen drivers; the entry points are loaded.
     bool glewOk = (glew == GLEW_OK || glew == 4) && Platform::HasGlContext();
     if (!CheckResult(glewOk, "GLEW::INITIALIZE")) return false;
-    while (glGetError() != GL_NO_ERROR) {
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
     }
     gGlLoaded = true;
 
@@ -452,6 +452,8 @@ bool Graphic::Load() {
     // The sources are read here rather than during static initialisation, so the working directory is set.
     gVertexShaderSource = ReadTextFile(kVertexShaderPath);
     gFragmentShaderSource = ReadTextFile(kFragmentShaderPath);
+    for (const char* path : {kVertexShaderPath, kFragmentShaderPath})
+        if (ReadTextFile(path).empty()) std::cout << "Shader source " << path << " is missing or empty\n";
     if (!CompileVertexShader()) {
         CheckResult(false, "VERTEXSHADER::INITIALIZE");
     } else if (!CompileFragmentShader()) {
