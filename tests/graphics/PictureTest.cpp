@@ -283,6 +283,7 @@ TEST(RenderPicture, BrokenShaderIsReportedAndTheGameGoesOn) {
     EXPECT_NE(out.Text().find("ERROR::SHADER::FRAGMENT [0]: "), std::string::npos);
     EXPECT_NE(out.Text().find("ERROR::FRAGMENTSHADER::INITIALIZE"), std::string::npos);
     EXPECT_EQ(out.Text().find("SHADERLINKING"), std::string::npos);
+    EXPECT_EQ(gShaderProgram, 0u);
     scene.AddSprite("S", "", 0, 0, 1, 10, 10);
     scene.Draw();  // draws nothing, and does not crash
 }

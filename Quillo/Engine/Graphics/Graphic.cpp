@@ -454,6 +454,7 @@ bool Graphic::Load() {
     gFragmentShaderSource = ReadTextFile(kFragmentShaderPath);
     for (const char* path : {kVertexShaderPath, kFragmentShaderPath})
         if (ReadTextFile(path).empty()) std::cout << "Shader source " << path << " is missing or empty\n";
+    gShaderProgram = 0;
     if (!CompileVertexShader()) {
         CheckResult(false, "VERTEXSHADER::INITIALIZE");
     } else if (!CompileFragmentShader()) {
