@@ -86,6 +86,8 @@ struct LevelCase {
     bool text;
 };
 
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
+
 class GameLevels : public ::testing::TestWithParam<LevelCase> {};
 
 TEST_P(GameLevels, RunsWithRealSystemsShowsItsSceneAndQuitsCleanly) {
