@@ -242,7 +242,8 @@ unsigned int Graphic::GetTexture(const std::string& name) {
     auto it = textures.find(name);
     if (it != textures.end()) return it->second;
     unsigned int texture = LoadTexture(name);
-    textures[name] = texture;
+    // Without OpenGL nothing was made; a later call may load it for real.
+    if (GlReady()) textures[name] = texture;
     return texture;
 }
 
