@@ -157,28 +157,27 @@ bool CheckStatus(int value, const std::string& context) { return CheckResult(val
 
 bool CreateGlContext() { return Platform::CreateGlContext(); }
 
-bool CompileVertexShader() {
-    gVertexShader = glCreateShader(GL_VERTEX_SHADER);
-    const char* source = gVertexShaderSource.c_str();
-    glShaderSource(gVertexShader, 1, &source, nullptr);
-    glCompileShader(gVertexShader);
+namespace {
+// Compiles one shader into `shader`; the report's context is the prefix followed by the log.
+bool CompileShader(GLenum type, const std::string& sourceText, unsigned int& shader, const std::string& prefix) {
+    shader = glCreateShader(type);
+    const char* source = sourceText.c_str();
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
     GLint status = 0;
     char log[512] = {};
-    glGetShaderiv(gVertexShader, GL_COMPILE_STATUS, &status);
-    glGetShaderInfoLog(gVertexShader, sizeof(log), nullptr, log);
-    return CheckStatus(status, std::string("SHADER::VERTEX") + log);
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &status);
+    glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
+    return CheckStatus(status, prefix + log);
+}
+}  // namespace
+
+bool CompileVertexShader() {
+    return CompileShader(GL_VERTEX_SHADER, gVertexShaderSource, gVertexShader, "SHADER::VERTEX");
 }
 
 bool CompileFragmentShader() {
-    gFragmentShader = glCreateShader(GL_FRAGMENT_SHADER);
-    const char* source = gFragmentShaderSource.c_str();
-    glShaderSource(gFragmentShader, 1, &source, nullptr);
-    glCompileShader(gFragmentShader);
-    GLint status = 0;
-    char log[512] = {};
-    glGetShaderiv(gFragmentShader, GL_COMPILE_STATUS, &status);
-    glGetShaderInfoLog(gFragmentShader, sizeof(log), nullptr, log);
-    return CheckStatus(status, std::string("SHADER::FRAGMENT [0]: ") + log);
+    return CompileShader(GL_FRAGMENT_SHADER, gFragmentShaderSource, gFragmentShader, "SHADER::FRAGMENT [0]: ");
 }
 
 bool LinkShaderProgram() {
@@ -527,6 +526,11 @@ void Graphic::UpdateView() {
 
 bool Graphic::PresentFrame() {
     UpdateView();
+    SwapAndClear();
+    return true;
+}
+
+void Graphic::SwapAndClear() {
     Platform::SwapBuffers();
     if (GlReady()) {
         const uint8_t* c = window ? window->backgroundColor : nullptr;
@@ -536,7 +540,6 @@ bool Graphic::PresentFrame() {
             glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    return true;
 }
 
 bool Graphic::Update() {
@@ -556,15 +559,7 @@ bool Graphic::Update() {
         DrawFps();
         DrawMousePosition();
     }
-    Platform::SwapBuffers();
-    if (GlReady()) {
-        const uint8_t* c = window ? window->backgroundColor : nullptr;
-        if (c)
-            glClearColor(c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f, c[3] / 255.0f);
-        else
-            glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
+    SwapAndClear();
     return true;
 }
 

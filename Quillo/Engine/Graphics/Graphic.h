@@ -120,6 +120,8 @@ public:
     // Frame.
     void UpdateView();
     bool PresentFrame();
+    // Puts the back buffer on screen and clears the new one with the window's background colour.
+    void SwapAndClear();
     bool IsInView(const GameObject* object) const;
     void DrawObjects();
     // Draws a built list: the hidden sprites' outlines first, then the list in order, then the line hook.
