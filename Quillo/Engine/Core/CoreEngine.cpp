@@ -223,7 +223,7 @@ void CoreEngine::DeveloperKeys() {
 
 void CoreEngine::RunWaitingFrame() {
     gFrameStartTicks = GetTicks();
-    if (Window* window = GetSystem<Window>()) window->Update();
+    if (System* window = GetSystemById(kSystemWindow)) window->Update();
     for (int key = 8; key <= 254; ++key) {
         if (KeyPressed(key)) {
             running = true;
