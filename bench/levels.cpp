@@ -1,6 +1,7 @@
 // Runs the stress level and "Tavrel" with the real systems for 600 frames each, then restarts each
 // 20 times, and reports milliseconds per frame by system, peak memory and memory after restarts.
-// Run from build/ (it reads ../Data/); set SDL_VIDEODRIVER=offscreen where there is no display.
+// Run from build/ (it reads ../Data/) with a display (Xvfb will do). SDL's offscreen driver also runs
+// it, but its Mesa surfaces grow with every buffer swap, so read the memory figures under X.
 #include <sys/resource.h>
 #include <unistd.h>
 
