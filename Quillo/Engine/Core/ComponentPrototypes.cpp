@@ -12,7 +12,15 @@ namespace Engine {
 
 namespace {
 std::vector<std::shared_ptr<Component>> BuildPrototypes() {
-    // Lookup order of the registry; script classes follow the engine components.
+    // Lookup order of the registry. The script classes join after the engine components in this order:
+    // PlayerLogic, Brick, ConveyorLogic, SecurityCamera, SecuritySwitch, FurnaceLogic, Door, TextLogic,
+    // VentLogic, Radio, RadioText, SantaUI, SantaUIText, LevelTimer, CameraLogic, VurorazUI, VurorazUIText,
+    // PrisonLogic, Arrow, Snowflake, Evidence, EvidenceUI, NaviButton, NaviBanner, LockerLogic,
+    // EndGameLogic, SantaPosterLogic, PauseScript, DeveloperScript, CutsceneScript, AudioScript,
+    // VurorazVent, StageAvatar, PatrolAI, GameText, ModularSwitch, CheckPoint, Tutorial, SuspicionBar,
+    // ConditionalDoor, BlackScreen, Background, AllUIScript, DecoLogic, Sabotage, FireLogic,
+    // AreaAudioCues, LevelEventManager, NPCLogic, AdvancedSabotage, Payload, IntroScript,
+    // CheckpointFeedback, LevelSelectionPlayer, LevelSelectionCard.
     return {
         std::make_shared<BoxCollision>(nullptr),
         std::make_shared<RigidBody>(nullptr),
