@@ -143,22 +143,14 @@ void FontCache::RenderText(const std::string& text, int index, float x, float y,
     graphic->SetShaderMode(3);
     graphic->shaderMode = 3;
     const Mesh quadMesh = graphic->GetMesh("Bottom-Left");
-    const GLint colour = gShaderProgram ? glGetUniformLocation(gShaderProgram, "colorTest1") : -1;
     for (const GlyphQuad& q : quads) {
         Mat3 model = Mat3::Translation(q.x, q.y);
         model *= Mat3::Scale(q.w, q.h);
         graphic->SetShaderMatrices(model);
-        if (colour != -1) glUniform4f(colour, r, g, b, alpha);
+        graphic->SetColour(r, g, b, alpha);
         graphic->BindTexture(q.texture, 0.0f, 0.0f);
-        if (quadMesh.vertexArray) {
-            glBindVertexArray(quadMesh.vertexArray);
-            glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
-            glBindVertexArray(0);
-        }
-        if (colour != -1) {
-            glUniform4f(colour, 0, 0, 0, 1);
-            glUniform4f(colour, 1, 1, 1, 1);
-        }
+        graphic->DrawTriangles(quadMesh);
+        graphic->SetColour(1, 1, 1, 1);
     }
     graphic->SetShaderMode(saved);
     graphic->shaderMode = saved;

@@ -452,8 +452,9 @@ bool Graphic::Load() {
     // The sources are read here rather than during static initialisation, so the working directory is set.
     gVertexShaderSource = ReadTextFile(kVertexShaderPath);
     gFragmentShaderSource = ReadTextFile(kFragmentShaderPath);
-    for (const char* path : {kVertexShaderPath, kFragmentShaderPath})
-        if (ReadTextFile(path).empty()) std::cout << "Shader source " << path << " is missing or empty\n";
+    if (gVertexShaderSource.empty()) std::cout << "Shader source " << kVertexShaderPath << " is missing or empty\n";
+    if (gFragmentShaderSource.empty())
+        std::cout << "Shader source " << kFragmentShaderPath << " is missing or empty\n";
     gShaderProgram = 0;
     if (!CompileVertexShader()) {
         CheckResult(false, "VERTEXSHADER::INITIALIZE");
@@ -649,8 +650,7 @@ void Graphic::DrawObjects() {
     if (!engine) return;
     ForgetBoundTexture();
     if (GlReady() && gShaderProgram) glUseProgram(gShaderProgram);
-    std::vector<DrawItem> drawList;
-    std::vector<DrawItem> hidden;
+    hidden.clear();
     BuildDrawList(engine->objects, CurrentViewRect(), drawList, overlayCallback ? &hidden : nullptr);
     DrawItems(drawList, hidden);
 }
@@ -689,10 +689,18 @@ void Graphic::DrawItems(const std::vector<DrawItem>& drawList, const std::vector
     }
 }
 
+void Graphic::SetTransparency(float transparency) {
+    GLint loc = Uniforms().transparency;
+    if (GlReady() && loc != -1) glUniform1f(loc, transparency);
+}
+
+void Graphic::SetColour(float r, float g, float b, float a) {
+    if (GlReady()) SetColourUniform(r, g, b, a);
+}
+
 void Graphic::SpriteCommon(const Transform& transform, const Sprite& sprite) {
     SetShaderMatrices(TransformMatrix(transform));
-    GLint loc = Uniforms().transparency;
-    if (GlReady() && loc != -1) glUniform1f(loc, sprite.transparency);
+    SetTransparency(sprite.transparency);
     SetShaderColor(sprite.tintRed, sprite.tintGreen, sprite.tintBlue, 0.0f);
 }
 
@@ -706,44 +714,31 @@ void Graphic::DrawAtlasSprite(const Transform& transform, Sprite& sprite) {
 }
 
 void Graphic::DrawAnimatedSprite(const Transform& transform, Sprite& sprite) {
-    SpriteCommon(transform, sprite);
-    if (!sprite.spriteSource.empty()) {
-        SetShaderMode(2);
-        shaderMode = 2;
-        BindTexture(sprite.textureId, sprite.sheetOffset.x, sprite.sheetOffset.y);
-    }
     // The one-cell quad of SetupSpriteSheet; a grid set only in a level file has none and uses the whole quad.
-    DrawTriangles(sprite.mesh.vertexArray ? sprite.mesh : meshes["Center"]);
-    SetColourUniform(0, 0, 0, 1);
+    DrawTexturedSprite(transform, sprite, sprite.sheetOffset, sprite.mesh.vertexArray ? sprite.mesh : meshes["Center"]);
 }
 
 void Graphic::DrawSprite(const Transform& transform, Sprite& sprite) {
+    DrawTexturedSprite(transform, sprite, Vec2(0.0f, 0.0f), meshes["Center"]);
+}
+
+void Graphic::DrawTexturedSprite(const Transform& transform, const Sprite& sprite, const Vec2& offset,
+                                 const Mesh& mesh) {
     SpriteCommon(transform, sprite);
     if (!sprite.spriteSource.empty()) {
         SetShaderMode(2);
         shaderMode = 2;
-        BindTexture(sprite.textureId, 0.0f, 0.0f);
+        BindTexture(sprite.textureId, offset.x, offset.y);
     }
-    DrawTriangles(meshes["Center"]);
+    DrawTriangles(mesh);
     SetColourUniform(0, 0, 0, 1);
 }
 
 void Graphic::DrawOutline(const Mat3& matrix, float r, float g, float b) {
     if (!GlReady()) return;
-    uint8_t saved = shaderMode;
-    SetShaderMode(1);
-    shaderMode = 1;
     SetShaderMatrices(matrix);
     SetShaderColor(r, g, b, 1.0f);
-    const Mesh& quad = meshes["Center"];
-    if (quad.vertexArray) {
-        glBindVertexArray(quad.vertexArray);
-        glDrawElements(GL_LINE_LOOP, 6, GL_UNSIGNED_INT, nullptr);
-        glBindVertexArray(0);
-    }
-    SetShaderMode(saved);
-    shaderMode = saved;
-    SetColourUniform(0, 0, 0, 1);
+    DrawMesh(meshes["Center"], 1);
 }
 
 void Graphic::DrawBoxOutline(const Transform& transform, const BoxCollision& box, const Sprite& sprite) {

@@ -113,6 +113,11 @@ public:
     void SetShaderMode(uint8_t mode);
     void SetShaderMatrices(const Mat3& model);
     void SetShaderColor(float r, float g, float b, float a);
+    // The uniforms "colorTest1" and "myTransparency", without the blending switch.
+    void SetColour(float r, float g, float b, float a);
+    void SetTransparency(float transparency);
+    // Draws a quad's six indices as triangles.
+    void DrawTriangles(const Mesh& mesh);
 
     void LoadAtlases();
     void BindSprites();
@@ -132,6 +137,8 @@ public:
     void DrawSprite(const Transform& transform, Sprite& sprite);
     void DrawAtlasSprite(const Transform& transform, Sprite& sprite);
     void DrawAnimatedSprite(const Transform& transform, Sprite& sprite);
+    // Draws `mesh` with the sprite's texture at a texture offset.
+    void DrawTexturedSprite(const Transform& transform, const Sprite& sprite, const Vec2& offset, const Mesh& mesh);
     void DrawBoxOutline(const Transform& transform, const BoxCollision& box, const Sprite& sprite);
     void DrawTransformOutline(const Transform& transform, const Sprite& sprite);
 
@@ -149,7 +156,9 @@ private:
     bool loadingQuadBuilt = false;
     void DrawOutline(const Mat3& matrix, float r, float g, float b);
     void SpriteCommon(const Transform& transform, const Sprite& sprite);
-    void DrawTriangles(const Mesh& mesh);
+    // Draw-list scratch, kept so that frames do not allocate.
+    std::vector<DrawItem> drawList;
+    std::vector<DrawItem> hidden;
 };
 
 // Sets back the bound-texture record of every renderer; for code that binds or deletes textures itself.

@@ -10,18 +10,13 @@ namespace Engine {
 
 std::string gLoadingScreenImages[5];
 
-namespace {
-// Textures of the pages named at the last PrepareLoadingScreen.
-unsigned int gLoadingTextures[5] = {};
-}
-
 bool CoreEngine::PrepareLoadingScreen() {
     if (gLoadingScreenImages[0].empty()) return false;
     Graphic* graphic = GetSystem<Graphic>();
     if (!graphic) return true;
     // Quad and textures are made once per picture and reused by every later call.
     graphic->LoadingQuad();
-    for (int i = 0; i < 5; ++i) gLoadingTextures[i] = graphic->GetTexture(gLoadingScreenImages[i]);
+    for (const std::string& image : gLoadingScreenImages) graphic->GetTexture(image);
     return true;
 }
 
@@ -39,17 +34,11 @@ bool DrawLoadingPage(int page, CoreEngine* engine) {
     graphic->UpdateView();
     graphic->SetShaderMatrices(model);
     // The page is drawn untinted and opaque.
-    GLint transparency = gShaderProgram ? glGetUniformLocation(gShaderProgram, "myTransparency") : -1;
-    if (transparency != -1) glUniform1f(transparency, 1.0f);
+    graphic->SetTransparency(1.0f);
     graphic->SetShaderColor(0, 0, 0, 0);
     // The page named now; a name changed since the last preparation is loaded here.
     graphic->BindTexture(graphic->GetTexture(gLoadingScreenImages[page]), 0.0f, 0.0f);
-    Mesh quad = graphic->LoadingQuad();
-    if (quad.vertexArray) {
-        glBindVertexArray(quad.vertexArray);
-        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
-        glBindVertexArray(0);
-    }
+    graphic->DrawTriangles(graphic->LoadingQuad());
     graphic->SetShaderColor(0, 0, 0, 1);
     return true;
 }
