@@ -200,3 +200,18 @@ TEST(CoreEngineObjects, ClearingSeesAnEmptyListFromDestructors) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameObject, GetComponentsFindsTheFirstOfEachClassInOneWalk) {
+    GameObject object("o");
+    Sprite* first = object.AddComponent<Sprite>();
+    object.AddComponent<Transform>();
+    object.AddComponent<Sprite>();
+    auto [sprite, transform, text] = object.GetComponents<Sprite, Transform, SpriteText>();
+    EXPECT_EQ(sprite, first);
+    EXPECT_EQ(transform, object.GetComponent<Transform>());
+    EXPECT_EQ(text, nullptr);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Core/Component.h"
@@ -39,6 +40,20 @@ public:
     template <typename T>
     T* GetComponent(const std::string& /*ignored*/) const {
         return GetComponent<T>();
+    }
+
+    // The first component of each of the given classes, found in one walk of the list.
+    template <typename... T>
+    std::tuple<T*...> GetComponents() const {
+        std::tuple<T*...> found{};
+        for (const auto& c : components) {
+            if (!c) continue;
+            const ComponentTypeId id = c->GetTypeId();
+            ((id == T::kTypeId && !std::get<T*>(found) ? void(std::get<T*>(found) = static_cast<T*>(c.get()))
+                                                       : void()),
+             ...);
+        }
+        return found;
     }
 
     // Refuse a type the object already holds before any instance is made.

@@ -598,25 +598,9 @@ void BuildDrawList(const std::vector<std::shared_ptr<GameObject>>& objects, cons
     for (const auto& holder : objects) {
         GameObject* object = holder.get();
         if (!object) continue;
-        // One pass over the components finds the first of each kind, as GetComponent would.
         DrawItem item;
         item.object = object;
-        for (const auto& c : object->components) {
-            if (!c) continue;
-            switch (c->GetTypeId()) {
-                case Transform::kTypeId:
-                    if (!item.transform) item.transform = static_cast<Transform*>(c.get());
-                    break;
-                case Sprite::kTypeId:
-                    if (!item.sprite) item.sprite = static_cast<Sprite*>(c.get());
-                    break;
-                case SpriteText::kTypeId:
-                    if (!item.text) item.text = static_cast<SpriteText*>(c.get());
-                    break;
-                default:
-                    break;
-            }
-        }
+        std::tie(item.transform, item.sprite, item.text) = object->GetComponents<Transform, Sprite, SpriteText>();
         if (!item.transform || !BoxInView(*item.transform, view)) continue;
         item.z = item.transform->translation.z;
         if (item.sprite) {

@@ -133,24 +133,8 @@ void Physic::Step() {
     bodies.clear();
     for (const auto& object : core->objects) {
         if (!object) continue;
-        // The first component of each type, as GetComponent finds it, in one walk of the list.
         Body b{object.get(), nullptr, nullptr, nullptr};
-        for (const auto& component : object->components) {
-            if (!component) continue;
-            switch (component->GetTypeId()) {
-                case Transform::kTypeId:
-                    if (!b.transform) b.transform = static_cast<Transform*>(component.get());
-                    break;
-                case RigidBody::kTypeId:
-                    if (!b.body) b.body = static_cast<RigidBody*>(component.get());
-                    break;
-                case BoxCollision::kTypeId:
-                    if (!b.box) b.box = static_cast<BoxCollision*>(component.get());
-                    break;
-                default:
-                    break;
-            }
-        }
+        std::tie(b.transform, b.body, b.box) = object->GetComponents<Transform, RigidBody, BoxCollision>();
         if (b.body) bodies.push_back(b);
     }
 
