@@ -115,6 +115,15 @@ void CoreEngine::ClearObjects() {
     released.clear();
 }
 
+void CoreEngine::RemoveObjectsIf(const std::function<bool(const GameObject*)>& test) {
+    std::vector<std::shared_ptr<GameObject>> kept, released;
+    kept.reserve(objects.size());
+    for (auto& object : objects) (test(object.get()) ? released : kept).push_back(std::move(object));
+    objects.swap(kept);
+    kept.clear();
+    released.clear();
+}
+
 bool CoreEngine::Run() {
     ResetFrameStatistics();
     while (currentLevelId != kLevelQuit) {

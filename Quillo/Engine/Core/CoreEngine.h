@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,9 @@ public:
     std::vector<GameObject*> GetDoorObjects() const;
     // Empties the object list first, then releases the former references.
     void ClearObjects();
+    // Takes the objects the test picks out of the list, keeping the order of the rest; they are
+    // released once the list is whole again.
+    void RemoveObjectsIf(const std::function<bool(const GameObject*)>& test);
 
     System* GetSystemById(SystemId id) const;
     template <typename T>

@@ -21,10 +21,10 @@ namespace Engine {
 
 namespace {
 
-// value ± spread: value - spread / 2 + r × spread with a fresh random r.
 // A level value beyond this is a typing slip; every particle is a game object.
 constexpr int32_t kMaxPoolSize = 10000;
 
+// value ± spread: value - spread / 2 + r × spread with a fresh random r.
 float Draw(float value, float spread) { return value - spread / 2.0f + RandomPercent() * spread; }
 
 }  // namespace
@@ -52,21 +52,11 @@ bool ParticleController::Initialize() {
     CoreEngine* core = Core();
     if (!core) return true;
 
-    // Left-over particle objects go; the list keeps its order. They are released after the list is whole.
-    std::vector<std::shared_ptr<GameObject>> kept, released;
-    kept.reserve(core->objects.size());
+    // Left-over particle objects go; the list keeps its order.
+    core->RemoveObjectsIf([](const GameObject* object) { return object && object->GetComponent<Particle>(); });
     emitters.clear();
-    for (auto& object : core->objects) {
-        if (object && object->GetComponent<Particle>()) {
-            released.push_back(object);
-            continue;
-        }
-        kept.push_back(object);
+    for (auto& object : core->objects)
         if (object && object->GetComponent<ParticleEmitter>()) emitters.push_back(object);
-    }
-    core->objects.swap(kept);
-    kept.clear();
-    released.clear();
     pooled.clear();
 
     for (auto& object : emitters) {
@@ -240,35 +230,17 @@ void ParticleController::UpdateEmitter(GameObject& object, ParticleEmitter& e, f
 }
 
 bool ParticleController::Free() {
-    CoreEngine* core = Core();
-    std::unordered_set<GameObject*> doomed;
-    for (auto& object : emitters) {
-        if (!object) continue;
-        // A script may have removed the emitter component; its particles are still found below.
-        if (ParticleEmitter* emitter = object->GetComponent<ParticleEmitter>()) {
-            for (GameObject* p : emitter->pool)
-                if (Live(p)) doomed.insert(p);
-            emitter->pool.clear();
-        }
-    }
+    // Every particle made is in `pooled`, also those whose emitter component a script removed.
+    for (auto& object : emitters)
+        if (ParticleEmitter* emitter = object ? object->GetComponent<ParticleEmitter>() : nullptr) emitter->pool.clear();
+    std::unordered_set<const GameObject*> doomed;
     for (auto& entry : pooled)
         if (!entry.second.expired()) doomed.insert(entry.first);
     pooled.clear();
     emitters.clear();
-
-    if (core && !doomed.empty()) {
-        std::vector<std::shared_ptr<GameObject>> kept, released;
-        kept.reserve(core->objects.size());
-        for (auto& object : core->objects) {
-            if (doomed.count(object.get()))
-                released.push_back(object);
-            else
-                kept.push_back(object);
-        }
-        core->objects.swap(kept);
-        kept.clear();
-        released.clear();
-    }
+    CoreEngine* core = Core();
+    if (core && !doomed.empty())
+        core->RemoveObjectsIf([&](const GameObject* object) { return doomed.count(object) > 0; });
     return true;
 }
 
