@@ -88,6 +88,15 @@ bool Start(const std::string& name, const std::string& tag, const std::string& g
     return true;
 }
 
+// Pause the master group, set its volume, unpause; nothing is set when the pause fails.
+bool SetMasterGroupVolume(float volume) {
+    if (!gMasterChannelGroup) return false;
+    if (gMasterChannelGroup->SetPaused(true) != Result::Ok) return false;
+    bool set = gMasterChannelGroup->SetVolume(volume) == Result::Ok;
+    bool resumed = gMasterChannelGroup->SetPaused(false) == Result::Ok;
+    return set && resumed;
+}
+
 }  // namespace
 
 bool InitAudio() {
@@ -139,13 +148,7 @@ bool SetSoundVolume(const std::string& tag, float volume) {
     return true;
 }
 
-bool SetMasterVolume(float volume) {
-    if (!gMasterChannelGroup) return false;
-    if (gMasterChannelGroup->SetPaused(true) != Result::Ok) return false;
-    bool set = gMasterChannelGroup->SetVolume(volume / 100.0f) == Result::Ok;
-    bool resumed = gMasterChannelGroup->SetPaused(false) == Result::Ok;
-    return set && resumed;
-}
+bool SetMasterVolume(float volume) { return SetMasterGroupVolume(volume / 100.0f); }
 
 bool SetSoundCallback(const std::string& tag, SoundCallback callback) {
     SoundInstance* instance = FindInstance(tag);
@@ -176,13 +179,7 @@ bool StopAllSounds() {
     return true;
 }
 
-bool MuteMasterForFocus(bool windowActive) {
-    if (!gMasterChannelGroup) return false;
-    if (gMasterChannelGroup->SetPaused(true) != Result::Ok) return false;
-    bool set = gMasterChannelGroup->SetVolume(windowActive ? 1.0f : 0.0f) == Result::Ok;
-    bool resumed = gMasterChannelGroup->SetPaused(false) == Result::Ok;
-    return set && resumed;
-}
+bool MuteMasterForFocus(bool windowActive) { return SetMasterGroupVolume(windowActive ? 1.0f : 0.0f); }
 
 void ReleaseAudio() {
     gSoundInstances.clear();

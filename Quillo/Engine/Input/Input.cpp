@@ -96,31 +96,25 @@ bool KeyPressed(int vk) {
 int TypedCharacter() {
     if (!Platform::GetKeyboardState(gKeyboardState)) return 0;
     const uint8_t* now = gKeyboardState;
-
-    for (int vk = '0'; vk <= '9'; ++vk) {
-        if (!Down(now, vk)) continue;
+    // Records a key that is down; true when it was not down at the last look.
+    auto fresh = [&](int vk) {
         bool held = Down(gTypingPrevious, vk);
         gTypingPrevious[vk] = now[vk];
-        return held ? 0 : vk;
-    }
+        return !held;
+    };
+
+    for (int vk = '0'; vk <= '9'; ++vk)
+        if (Down(now, vk)) return fresh(vk) ? vk : 0;
     for (int vk = 'A'; vk <= 'Z'; ++vk) {
         if (!Down(now, vk)) continue;
-        bool held = Down(gTypingPrevious, vk);
-        gTypingPrevious[vk] = now[vk];
-        if (held) return 0;
+        if (!fresh(vk)) return 0;
         bool shift = Down(now, 160) || Down(now, 161);
         return shift ? vk : vk + 32;
     }
-    if (Down(now, ' ')) {
-        bool held = Down(gTypingPrevious, ' ');
-        gTypingPrevious[' '] = now[' '];
-        return held ? 0 : ' ';
-    }
+    if (Down(now, ' ')) return fresh(' ') ? ' ' : 0;
     for (int vk = 0; vk <= 255; ++vk) {
         if (!Down(now, vk)) continue;
-        bool held = Down(gTypingPrevious, vk);
-        gTypingPrevious[vk] = now[vk];
-        if (held) return 0;
+        if (!fresh(vk)) return 0;
         if (vk == 190) return '.';
         if (vk == 189) return '-';
         if (vk == 191) return '/';
@@ -160,12 +154,8 @@ bool UpdateControllerTimers() {
 }
 
 bool ControllerButtonTriggered(int controller, int code) {
-    if (!LockIndexValid(controller, code)) return false;
-    ControllerLock& lock = gControllerLocks[controller * kCodes + code];
-    if (lock.locked) return false;
-    if (!ControllerInput(controller, code)) return false;
-    lock.locked = true;
-    lock.seconds = 0.5f;
+    if (ControllerCodeLocked(controller, code) || !ControllerInput(controller, code)) return false;
+    LockControllerCode(controller, code, 0.5f);
     return true;
 }
 

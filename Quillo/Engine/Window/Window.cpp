@@ -133,13 +133,16 @@ bool Window::Unload() {
     return true;
 }
 
-void Window::Deliver(const std::string& text) {
-    Message message(text);
+void Window::Deliver(Message& message) {
     if (CoreEngine* target = engine ? engine : gCoreEngine) target->DeliverMessage(message);
 }
 
+void Window::Deliver(const std::string& text) {
+    Message message(text);
+    Deliver(message);
+}
+
 void Window::WindowProc(const Platform::Event& event) {
-    CoreEngine* target = engine ? engine : gCoreEngine;
     using Platform::EventType;
     switch (event.type) {
         case EventType::Destroy:
@@ -162,14 +165,14 @@ void Window::WindowProc(const Platform::Event& event) {
             mouseX = static_cast<int16_t>(event.x);
             mouseY = static_cast<int16_t>(event.y);
             MouseMessage message("Mouse", mouseX, mouseY);
-            if (target) target->DeliverMessage(message);
+            Deliver(message);
             break;
         }
         case EventType::MouseButton: {
             if (event.button != 0 && event.button != 1) break;
             uint16_t code = static_cast<uint16_t>((event.down ? 256 : 0) + event.button);
             MouseMessage message("MouseEvent", mouseX, mouseY, code);
-            if (target) target->DeliverMessage(message);
+            Deliver(message);
             break;
         }
         case EventType::MouseWheel:
@@ -179,7 +182,7 @@ void Window::WindowProc(const Platform::Event& event) {
         case EventType::DropFiles:
             if (!event.paths.empty()) {
                 FileMessage message(event.paths.front());
-                if (target) target->DeliverMessage(message);
+                Deliver(message);
             }
             break;
         case EventType::FocusGained:
@@ -200,13 +203,8 @@ void Window::FallbackSize(int& width, int& height) const {
 bool Window::ToggleFullscreen() {
     int width = 0, height = 0;
     FallbackSize(width, height);
-    if (fullscreen) {
-        Platform::SetDisplayMode(false, width, height);
-        fullscreen = false;
-    } else {
-        Platform::SetDisplayMode(true, width, height);
-        fullscreen = true;
-    }
+    fullscreen = !fullscreen;
+    Platform::SetDisplayMode(fullscreen, width, height);
     Platform::SetSwapInterval(1);
     return true;
 }

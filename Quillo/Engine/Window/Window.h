@@ -65,6 +65,7 @@ public:
 
 private:
     bool quitPosted = false;
+    void Deliver(Message& message);
     void Deliver(const std::string& text);
     void FallbackSize(int& width, int& height) const;
 };
