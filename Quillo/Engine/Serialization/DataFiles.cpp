@@ -16,11 +16,7 @@ bool LoadDocument(const std::string& path, tinyxml2::XMLDocument& document) {
     return document.LoadFile(path.c_str()) == tinyxml2::XML_SUCCESS && document.RootElement() != nullptr;
 }
 
-bool CheckName(const std::string& name) {
-    if (IsSafeDataFileName(name)) return true;
-    std::cout << "Data file name refused: \"" << name << "\" (it must not be empty or hold /, \\ or ..)\n";
-    return false;
-}
+bool CheckName(const std::string& name) { return CheckDataFileName(name, "Data file"); }
 
 }  // namespace
 

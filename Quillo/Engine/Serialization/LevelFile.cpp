@@ -28,10 +28,6 @@ const char* const kLevelFolder = "../Data/Level/";
 
 std::string LevelPath(const std::string& name) { return kLevelFolder + name + ".xml"; }
 
-void ReportRefusedName(const std::string& name) {
-    std::cout << "Level file name refused: \"" << name << "\" (it must not be empty or hold /, \\ or ..)\n";
-}
-
 // Entities as the level files use them; line feeds become CR LF like every other line end.
 void AppendEscaped(std::string& out, const std::string& text, bool attribute) {
     for (char c : text) {
@@ -156,16 +152,17 @@ const char* TextOf(const tinyxml2::XMLElement* element) {
 }
 
 // Splits a text at white space into numbers; missing ones leave their values unchanged.
-void ReadNumbers(const char* text, float* values[], size_t count) {
+template <typename T, typename Read>
+void ReadWords(const char* text, T* values[], size_t count, Read read) {
     std::istringstream words{std::string(text ? text : "")};
     std::string word;
-    for (size_t i = 0; i < count && (words >> word); ++i) *values[i] = static_cast<float>(ReadRealText(word.c_str()));
+    for (size_t i = 0; i < count && (words >> word); ++i) *values[i] = static_cast<T>(read(word.c_str()));
 }
 
+void ReadNumbers(const char* text, float* values[], size_t count) { ReadWords(text, values, count, ReadRealText); }
+
 void ReadIntegers(const char* text, int32_t* values[], size_t count) {
-    std::istringstream words{std::string(text ? text : "")};
-    std::string word;
-    for (size_t i = 0; i < count && (words >> word); ++i) *values[i] = ReadInt32Text(word.c_str());
+    ReadWords(text, values, count, ReadInt32Text);
 }
 
 void SetFloatKey(Component* component, const char* key, float value) {
@@ -182,6 +179,12 @@ bool IsSafeDataFileName(const std::string& name) {
     return name.find('\0') == std::string::npos;
 }
 
+bool CheckDataFileName(const std::string& name, const char* kind) {
+    if (IsSafeDataFileName(name)) return true;
+    std::cout << kind << " name refused: \"" << name << "\" (it must not be empty or hold /, \\ or ..)\n";
+    return false;
+}
+
 bool LoadingPageDue(size_t objectCount, size_t pageStep, int pagesShown) {
     return pageStep > 0 && objectCount % pageStep == 0 && pagesShown < 4;
 }
@@ -192,10 +195,7 @@ bool LoadLevelFile(const std::string& name) {
     engine->PrepareLoadingScreen();
     ShowLoadingScreen(0, engine);
 
-    if (!IsSafeDataFileName(name)) {
-        ReportRefusedName(name);
-        return false;
-    }
+    if (!CheckDataFileName(name, "Level file")) return false;
     const std::string path = LevelPath(name);
     tinyxml2::XMLDocument document;
     const tinyxml2::XMLElement* root = nullptr;
@@ -248,10 +248,7 @@ bool LoadLevelFile(const std::string& name) {
 }
 
 bool SaveLevelFile(const std::string& name) {
-    if (!IsSafeDataFileName(name)) {
-        ReportRefusedName(name);
-        return CheckResult(false, "SERIALIZATION::WRITE");
-    }
+    if (!CheckDataFileName(name, "Level file")) return CheckResult(false, "SERIALIZATION::WRITE");
     CoreEngine* engine = gCoreEngine;
     if (!engine) return CheckResult(false, "SERIALIZATION::WRITE");
     return CheckResult(WriteFileReplacing(LevelPath(name), BuildLevelText(*engine)), "SERIALIZATION::WRITE");
@@ -265,10 +262,7 @@ bool LoadLegacyLevelFile(const std::string& fileName) {
     static const std::regex extension("(.*?)(.xml)");
     if (!std::regex_match(std::string("../Data/Level") + fileName, extension))
         return CheckResult(false, "SERIALIZATION::FILEEXTENSION");
-    if (!IsSafeDataFileName(fileName)) {
-        ReportRefusedName(fileName);
-        return CheckResult(false, "SERIALIZATION::READ");
-    }
+    if (!CheckDataFileName(fileName, "Level file")) return CheckResult(false, "SERIALIZATION::READ");
 
     tinyxml2::XMLDocument document;
     if (document.LoadFile((kLevelFolder + fileName).c_str()) != tinyxml2::XML_SUCCESS)

@@ -14,6 +14,8 @@ bool LoadLegacyLevelFile(const std::string& fileName);
 
 // A data file name must stay inside its folder: not empty, no "/", "\" or "..".
 bool IsSafeDataFileName(const std::string& name);
+// IsSafeDataFileName, with a line naming the refused name; `kind` starts it ("Level file", "Data file").
+bool CheckDataFileName(const std::string& name, const char* kind);
 
 // Whether a loading page shows before the next object, given the engine's object count, the page step
 // (objects in the file / 4) and the pages this file has shown.
