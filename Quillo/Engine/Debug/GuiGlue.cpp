@@ -4,6 +4,7 @@
 #include <backends/imgui_impl_opengl3.h>
 
 #include <cstdint>
+#include <utility>
 #include <iostream>
 
 #include "Input/Input.h"
@@ -17,9 +18,16 @@ namespace {
 ImGuiContext* gGuiContext = nullptr;
 bool gGuiRenderer = false;
 
-const int kPassedKeys[] = {Vk::Tab,  Vk::Left,   Vk::Right, Vk::Up,     Vk::Down, Vk::Prior,
-                           Vk::Next, Vk::Home,   Vk::End,   Vk::Delete, Vk::Back, Vk::Return,
-                           Vk::Escape, Vk::F1,   Vk::F2,    Vk::F3,     Vk::F5};
+// GUI keys and the virtual keys they are read from.
+const std::pair<ImGuiKey_, int> kMappedKeys[] = {
+    {ImGuiKey_Tab, Vk::Tab},       {ImGuiKey_LeftArrow, Vk::Left}, {ImGuiKey_RightArrow, Vk::Right},
+    {ImGuiKey_UpArrow, Vk::Up},    {ImGuiKey_DownArrow, Vk::Down}, {ImGuiKey_PageUp, Vk::Prior},
+    {ImGuiKey_PageDown, Vk::Next}, {ImGuiKey_Home, Vk::Home},      {ImGuiKey_End, Vk::End},
+    {ImGuiKey_Delete, Vk::Delete}, {ImGuiKey_Backspace, Vk::Back}, {ImGuiKey_Enter, Vk::Return},
+    {ImGuiKey_Escape, Vk::Escape},
+};
+// Passed by their virtual-key codes besides the mapped keys, so that screens can ask for them.
+const int kFunctionKeys[] = {Vk::F1, Vk::F2, Vk::F3, Vk::F5};
 
 }  // namespace
 
@@ -32,19 +40,7 @@ bool ImGuiPlatformInit() {
     }
     ImGui::SetCurrentContext(gGuiContext);
     ImGuiIO& io = ImGui::GetIO();
-    io.KeyMap[ImGuiKey_Tab] = Vk::Tab;
-    io.KeyMap[ImGuiKey_LeftArrow] = Vk::Left;
-    io.KeyMap[ImGuiKey_RightArrow] = Vk::Right;
-    io.KeyMap[ImGuiKey_UpArrow] = Vk::Up;
-    io.KeyMap[ImGuiKey_DownArrow] = Vk::Down;
-    io.KeyMap[ImGuiKey_PageUp] = Vk::Prior;
-    io.KeyMap[ImGuiKey_PageDown] = Vk::Next;
-    io.KeyMap[ImGuiKey_Home] = Vk::Home;
-    io.KeyMap[ImGuiKey_End] = Vk::End;
-    io.KeyMap[ImGuiKey_Delete] = Vk::Delete;
-    io.KeyMap[ImGuiKey_Backspace] = Vk::Back;
-    io.KeyMap[ImGuiKey_Enter] = Vk::Return;
-    io.KeyMap[ImGuiKey_Escape] = Vk::Escape;
+    for (const auto& key : kMappedKeys) io.KeyMap[key.first] = key.second;
 
     ImGui::GetStyle().Colors[ImGuiCol_WindowBg] = ImVec4(0.0f, 0.0f, 0.0f, 1.0f);
 
@@ -75,10 +71,12 @@ bool ImGuiPlatformNewFrame() {
 
     uint8_t keys[256] = {};
     bool readable = Platform::GetKeyboardState(keys);
-    for (int vk : kPassedKeys) io.KeysDown[vk] = readable && (keys[vk] & 0x80) != 0;
-    io.MouseDown[0] = readable && (keys[Vk::LButton] & 0x80) != 0;
-    io.MouseDown[1] = readable && (keys[Vk::RButton] & 0x80) != 0;
-    io.MouseDown[2] = readable && (keys[Vk::MButton] & 0x80) != 0;
+    auto down = [&](int vk) { return readable && (keys[vk] & 0x80) != 0; };
+    for (const auto& key : kMappedKeys) io.KeysDown[key.second] = down(key.second);
+    for (int vk : kFunctionKeys) io.KeysDown[vk] = down(vk);
+    io.MouseDown[0] = down(Vk::LButton);
+    io.MouseDown[1] = down(Vk::RButton);
+    io.MouseDown[2] = down(Vk::MButton);
 
     int width = 0, height = 0;
     Platform::GetWindowSize(width, height);
