@@ -181,9 +181,7 @@ bool CoreEngine::RunFrame() {
         currentLevel->Update();
     else
         nextLevelId = kLevelQuit;
-    // A copy, so that a system may be looked up or the list grow while the frame runs.
-    std::vector<std::shared_ptr<System>> frameSystems = systems;
-    for (auto& system : frameSystems) {
+    for (auto& system : systems) {
         if (!system->Update()) {
             CheckResult(false, "CORE::UPDATE::" + system->GetName());
             return false;

@@ -46,15 +46,10 @@ LevelId LevelIdFromName(const std::string& name) {
 
 void ResetViewState() {
     for (auto& image : gLoadingScreenImages) image.clear();
-    if (gCoreEngine) {
-        gCoreEngine->running = true;
-        gCameraCentre[0] = 0.0f;
-        gCameraCentre[1] = 0.0f;
-        if (Graphic* graphic = gCoreEngine->GetSystem<Graphic>()) graphic->zoom = 1.0f;
-    } else {
-        gCameraCentre[0] = 0.0f;
-        gCameraCentre[1] = 0.0f;
-    }
+    if (gCoreEngine) gCoreEngine->running = true;
+    gCameraCentre[0] = 0.0f;
+    gCameraCentre[1] = 0.0f;
+    if (Graphic* graphic = gCoreEngine ? gCoreEngine->GetSystem<Graphic>() : nullptr) graphic->zoom = 1.0f;
 }
 
 }  // namespace Engine
