@@ -4,7 +4,7 @@
 
 #include "Core/CoreEngine.h"
 #include "EngineFixtures.h"
-#include "Game/Logic/StageProgress.h"
+#include "Game/Shared/StageProgress.h"
 #include "Graphics/Graphic.h"
 #include "Input/Input.h"
 #include "Logic/LogicController.h"

@@ -47,7 +47,7 @@ public:
     bool Free() override { return Note("Free", false); }
     bool Unload() override { return Note("Unload", failUnload); }
     std::shared_ptr<Engine::System> Create(Engine::CoreEngine*) const override { return nullptr; }
-    void HandleMessage(Engine::Message& m) override { messages.push_back(m.text); }
+    void HandleMessage(const Engine::Message& m) override { messages.push_back(m.text); }
     Engine::SystemId GetSystemId() const override { return id; }
     const std::string& GetName() const override { return name; }
 

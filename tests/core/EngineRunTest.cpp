@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "Core/CoreEngine.h"
@@ -34,22 +35,36 @@ struct EngineRun : ::testing::Test {
 TEST_F(EngineRun, StartLevelFileRules) {
     struct Case {
         const char* contents;  // nullptr: no file
+        bool found;
         LevelId expected;
+        const char* says;  // what the line reports when nothing is found
     };
     AddLevel(40, "LEVEL_FORTY");
     const Case cases[] = {
-        {"LEVEL_FORTY\n", 40},     {"LEVEL_FORTY\r\n", 40},   {"LEVEL_FORTY", 40},
-        {"LEVEL_QUIT\n", 29},      {"level_forty\n", 29},     {"LEVEL_FORTY \n", 29},
-        {"\nLEVEL_FORTY\n", 29},   {"", 29},                  {nullptr, 29},
+        {"LEVEL_FORTY\n", true, 40, ""},
+        {"LEVEL_FORTY\r\n", true, 40, ""},
+        {"LEVEL_FORTY", true, 40, ""},
+        {"LEVEL_FORTY \t\n", true, 40, ""},
+        {"\xEF\xBB\xBFLEVEL_FORTY\r\n", true, 40, ""},
+        {"LEVEL_QUIT\n", true, 29, ""},
+        {"level_forty\n", false, 29, "No level named \"level_forty\" (from ../Data/Startup/Level.txt)"},
+        {"\nLEVEL_FORTY\n", false, 29, "No level named \"\""},
+        {"", false, 29, "No start level: ../Data/Startup/Level.txt is missing or empty"},
+        {nullptr, false, 29, "No start level: ../Data/Startup/Level.txt is missing or empty"},
     };
     for (const auto& c : cases) {
         std::remove("../Data/Startup/Level.txt");
         if (c.contents) sandbox.Write("Startup/Level.txt", c.contents);
         engine->currentLevelId = engine->nextLevelId = engine->previousLevelId = 0;
-        EXPECT_TRUE(engine->LoadStartLevel());
+        CaptureStdout out;
+        EXPECT_EQ(engine->LoadStartLevel(), c.found) << (c.contents ? c.contents : "(missing)");
         EXPECT_EQ(engine->currentLevelId, c.expected) << (c.contents ? c.contents : "(missing)");
         EXPECT_EQ(engine->nextLevelId, c.expected);
         EXPECT_EQ(engine->previousLevelId, c.expected);
+        if (c.found)
+            EXPECT_EQ(out.Text(), "");
+        else
+            EXPECT_NE(out.Text().find(c.says), std::string::npos) << out.Text();
     }
 }
 
@@ -78,10 +93,35 @@ TEST_F(EngineRun, BootReadsSystemsInFileOrderAndSkipsUnknownLines) {
     EXPECT_TRUE(engine->Shutdown());
 }
 
-TEST_F(EngineRun, BootWithoutCoreFileHasNoSystems) {
+TEST_F(EngineRun, BootWithoutCoreFileHasNoSystemsAndSaysSoOnce) {
+    sandbox.Write("Startup/Level.txt", "LEVEL_QUIT\n");
+    CaptureStdout out;
     ASSERT_TRUE(engine->Boot());
     EXPECT_TRUE(engine->systems.empty());
     EXPECT_EQ(engine->currentLevelId, 29);
+    const std::string text = out.Text();
+    EXPECT_NE(text.find("No ../Data/Startup/Core.txt"), std::string::npos) << text;
+    EXPECT_EQ(text.find("window"), text.rfind("window")) << text;
+}
+
+TEST_F(EngineRun, BootWithoutWindowSystemSaysSoOnce) {
+    sandbox.Write("Startup/Level.txt", "LEVEL_QUIT\n");
+    sandbox.Write("Startup/Core.txt", "PHYSIC \r\n\xEF\xBB\xBF\n");
+    CaptureStdout out;
+    ASSERT_TRUE(engine->Boot());
+    ASSERT_EQ(engine->systems.size(), 1u);
+    EXPECT_EQ(engine->systems[0]->GetName(), "PHYSIC");
+    const std::string text = out.Text();
+    EXPECT_NE(text.find("No WINDOW system in ../Data/Startup/Core.txt"), std::string::npos) << text;
+    EXPECT_EQ(text.find("WINDOW"), text.rfind("WINDOW")) << text;
+}
+
+TEST_F(EngineRun, BootWithoutDataFolderNamesWhatItLookedFor) {
+    std::filesystem::remove_all("../Data");
+    CaptureStdout out;
+    EXPECT_FALSE(engine->Boot());
+    EXPECT_NE(out.Text().find("No data folder ../Data/ from "), std::string::npos) << out.Text();
+    EXPECT_NE(out.Text().find("cd build && ./quillo"), std::string::npos) << out.Text();
 }
 
 TEST_F(EngineRun, FailedUpdateEndsRunAndShutdownUnloadsInReverse) {

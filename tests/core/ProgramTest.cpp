@@ -25,17 +25,27 @@ int RunGameIn(const DataSandbox& sandbox, std::string* output = nullptr) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(Program, QuitsAtOnceWithExitZero) {
+TEST(Program, StartLevelDecidesTheExitCode) {
     struct Case {
         const char* levelFile;  // nullptr: missing
+        int exitCode;
+        const char* says;
     };
-    for (const char* level : {"LEVEL_QUIT\n", "LEVEL_NOWHERE\n", "", static_cast<const char*>(nullptr)}) {
+    const Case cases[] = {
+        {"LEVEL_QUIT\n", 0, ""},
+        {"LEVEL_QUIT \r\n", 0, ""},
+        {"LEVEL_NOWHERE\n", 1, "No level named \"LEVEL_NOWHERE\""},
+        {"", 1, "No start level"},
+        {nullptr, 1, "No start level"},
+    };
+    for (const auto& c : cases) {
         DataSandbox sandbox;
         sandbox.Write("Startup/Core.txt", "PHYSIC\nNOT A SYSTEM\nLOGIC_CONTROLLER\n");
-        if (level) sandbox.Write("Startup/Level.txt", level);
+        if (c.levelFile) sandbox.Write("Startup/Level.txt", c.levelFile);
         std::string output;
-        EXPECT_EQ(RunGameIn(sandbox, &output), 0) << (level ? level : "(missing)") << output;
+        EXPECT_EQ(RunGameIn(sandbox, &output), c.exitCode) << (c.levelFile ? c.levelFile : "(missing)") << output;
         EXPECT_EQ(output.find("ERROR::"), std::string::npos) << output;
+        EXPECT_NE(output.find(c.says), std::string::npos) << output;
     }
 }
 
@@ -73,3 +83,20 @@ TEST(Program, FailedLoadEndsBeforeRunWithoutShutdown) {
 }
 
 }  // namespace
+
+TEST(Program, TermAndInterruptEndTheGameAsClosingTheWindowDoes) {
+    for (const char* signal : {"TERM", "INT"}) {
+        DataSandbox sandbox;
+        sandbox.Write("Startup/Core.txt", "PHYSIC\nLOGIC_CONTROLLER\n");
+        sandbox.Write("Startup/Level.txt", "LEVEL_STRESS\n");
+        std::string log = sandbox.Root() + "/out.txt";
+        std::string command = "cd '" + sandbox.Root() + "/build' && (SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
+                              std::string(QUILLO_BINARY_DIR) + "/quillo' > '" + log +
+                              "' 2>&1 < /dev/null & pid=$!; sleep 1; kill -" + signal + " $pid; wait $pid)";
+        int status = std::system(command.c_str());
+        std::string output = sandbox.Read("../out.txt");
+        ASSERT_TRUE(WIFEXITED(status)) << signal;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << signal << "\n" << output;
+        EXPECT_NE(output.find("Objects loaded in LEVEL_STRESS"), std::string::npos) << output;
+    }
+}

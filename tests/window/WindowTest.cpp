@@ -30,15 +30,15 @@ class SpySystem : public System {
 public:
     explicit SpySystem(CoreEngine* e = nullptr) : System(e) {}
     std::vector<Seen> seen;
-    void HandleMessage(Message& message) override {
+    void HandleMessage(const Message& message) override {
         Seen s;
         s.text = message.text;
-        if (auto* mouse = dynamic_cast<MouseMessage*>(&message)) {
+        if (auto* mouse = dynamic_cast<const MouseMessage*>(&message)) {
             s.x = mouse->x;
             s.y = mouse->y;
             s.button = mouse->button;
         }
-        if (auto* file = dynamic_cast<FileMessage*>(&message)) s.path = file->path;
+        if (auto* file = dynamic_cast<const FileMessage*>(&message)) s.path = file->path;
         seen.push_back(s);
     }
 };

@@ -19,11 +19,6 @@ public:
     float offsetY = 0.0f;
 
     explicit BoxCollision(GameObject* owner = nullptr) : Component(owner) { Register(); }
-    BoxCollision(const BoxCollision& o)
-        : Component(o), contactSides(o.contactSides), bounds(o.bounds), scaleHorizontal(o.scaleHorizontal),
-          scaleVertical(o.scaleVertical), offsetX(o.offsetX), offsetY(o.offsetY) {
-        Register();
-    }
 
 private:
     void Register() {

@@ -12,7 +12,6 @@ public:
     float spin = 0.0f;
 
     explicit Particle(GameObject* owner = nullptr) : Component(owner) {}
-    Particle(const Particle& o) : Component(o), age(o.age), lifetime(o.lifetime), spin(o.spin) {}
 };
 
 }  // namespace Engine

@@ -43,44 +43,8 @@ public:
     std::vector<GameObject*> pool;  // not owned: the engine's object list owns the particles
 
     explicit ParticleEmitter(GameObject* owner = nullptr) : Component(owner) { Register(); }
-    ParticleEmitter(const ParticleEmitter& o) : Component(o) {
-        CopyFields(o);
-        Register();
-    }
 
 private:
-    void CopyFields(const ParticleEmitter& o) {
-        warmedUp = o.warmedUp;
-        active = o.active;
-        warmUpTime = o.warmUpTime;
-        emitCount = o.emitCount;
-        emitRate = o.emitRate;
-        emitVariance = o.emitVariance;
-        size = o.size;
-        sizeVariance = o.sizeVariance;
-        lifetime = o.lifetime;
-        lifetimeVariance = o.lifetimeVariance;
-        spin = o.spin;
-        spinVariance = o.spinVariance;
-        randomSpin = o.randomSpin;
-        emitterVelocityPercent = o.emitterVelocityPercent;
-        speed = o.speed;
-        eulerAngle = o.eulerAngle;
-        randomEulerAngle = o.randomEulerAngle;
-        particlePrepared = o.particlePrepared;
-        timeSinceBurst = o.timeSinceBurst;
-        burstInterval = o.burstInterval;
-        burstCount = o.burstCount;
-        currentWarmUpTime = o.currentWarmUpTime;
-        particleSprite = o.particleSprite;
-        randomPosition = o.randomPosition;
-        deltaPosition = o.deltaPosition;
-        tintColor = o.tintColor;
-        secondTint = o.secondTint;
-        isThisCheckpoint = o.isThisCheckpoint;
-        willFading = o.willFading;
-        pool = o.pool;
-    }
     void Register() {
         RegisterProperty("active", active);
         RegisterProperty("currentWarmUpTime", currentWarmUpTime);

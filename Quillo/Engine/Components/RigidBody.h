@@ -19,12 +19,6 @@ public:
     bool touchingStatic = false;
 
     explicit RigidBody(GameObject* owner = nullptr) : Component(owner) { Register(); }
-    RigidBody(const RigidBody& o)
-        : Component(o), velocity(o.velocity), dynamicState(o.dynamicState), mass(o.mass),
-          kineticFriction(o.kineticFriction), acceleration(o.acceleration), force(o.force),
-          touchingStatic(o.touchingStatic) {
-        Register();
-    }
 
 private:
     void Register() {

@@ -36,42 +36,8 @@ public:
     bool sheetStarted = false;
 
     explicit Sprite(GameObject* owner = nullptr) : Component(owner) { Register(); }
-    Sprite(const Sprite& o) : Component(o) {
-        CopyFields(o);
-        Register();
-    }
-    Sprite& operator=(const Sprite& o) {
-        Component::operator=(o);
-        CopyFields(o);
-        return *this;
-    }
 
 private:
-    void CopyFields(const Sprite& o) {
-        tintRed = o.tintRed;
-        tintGreen = o.tintGreen;
-        tintBlue = o.tintBlue;
-        transparency = o.transparency;
-        mesh = o.mesh;
-        textureId = o.textureId;
-        atlasImage = o.atlasImage;
-        frameOffset = o.frameOffset;
-        spriteSource = o.spriteSource;
-        animationFramesX = o.animationFramesX;
-        animationFramesY = o.animationFramesY;
-        animationDelay = o.animationDelay;
-        enabled = o.enabled;
-        atlasFrame = o.atlasFrame;
-        animationSet = o.animationSet;
-        frameTimer = o.frameTimer;
-        frameDelay = o.frameDelay;
-        selected = o.selected;
-        sheetOffset = o.sheetOffset;
-        sheetStep = o.sheetStep;
-        sheetBase = o.sheetBase;
-        sheetTimer = o.sheetTimer;
-        sheetStarted = o.sheetStarted;
-    }
     void Register() {
         RegisterProperty("spriteSource", spriteSource);
         RegisterProperty("animationDelay", animationDelay);

@@ -22,11 +22,6 @@ public:
     float colorB = 1.0f;
 
     explicit SpriteText(GameObject* owner = nullptr) : Component(owner) { Register(); }
-    SpriteText(const SpriteText& o)
-        : Component(o), visible(o.visible), scale(o.scale), fontSize(o.fontSize), alpha(o.alpha), text(o.text),
-          fontIndex(o.fontIndex), position(o.position), colorR(o.colorR), colorG(o.colorG), colorB(o.colorB) {
-        Register();
-    }
 
 private:
     void Register() {

@@ -15,11 +15,6 @@ public:
     Vec3 localTranslation;
 
     explicit Transform(GameObject* owner = nullptr) : Component(owner) { Register(); }
-    Transform(const Transform& o)
-        : Component(o), dragOffset(o.dragOffset), translation(o.translation), rotation(o.rotation),
-          scale(o.scale), localTranslation(o.localTranslation) {
-        Register();
-    }
 
 private:
     void Register() {

@@ -12,6 +12,16 @@ class GameObject;
 
 using ComponentTypeId = uint8_t;
 
+// The id no class has (the base's own id).
+constexpr ComponentTypeId kNoTypeId = 2;
+// Engine components have ids up to this one; every higher id is a script component.
+constexpr ComponentTypeId kLastEngineTypeId = 9;
+constexpr ComponentTypeId kFirstScriptTypeId = kLastEngineTypeId + 1;
+// Script components above this id keep running while the game is paused.
+constexpr ComponentTypeId kLastPausableTypeId = 58;
+// The door script's id, which the engine's door list looks for.
+constexpr ComponentTypeId kDoorTypeId = 17;
+
 enum PropertyType : uint8_t {
     kPropertyBool = 1,
     kPropertyChar = 2,
@@ -48,8 +58,15 @@ public:
     bool eventFlag = false;
 
     explicit Component(GameObject* owner_ = nullptr) : owner(owner_) {}
-    // A copy keeps owner and eventFlag; the concrete class registers its own fields again.
-    Component(const Component& other) : owner(other.owner), eventFlag(other.eventFlag) {}
+    // A copy keeps owner and eventFlag, and its property table points into its own fields: each
+    // entry keeps its offset from the start of the component. Concrete classes copy by default.
+    Component(const Component& other) : owner(other.owner), properties(other.properties), eventFlag(other.eventFlag) {
+        const auto from = reinterpret_cast<std::uintptr_t>(&other);
+        const auto to = reinterpret_cast<std::uintptr_t>(this);
+        for (auto& property : properties)
+            property.value = reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(property.value) - from + to);
+    }
+    // An assignment copies values; the table keeps pointing into this component's own fields.
     Component& operator=(const Component& other) {
         owner = other.owner;
         eventFlag = other.eventFlag;
@@ -67,7 +84,7 @@ public:
     virtual std::shared_ptr<Component> Clone() const = 0;
     virtual void* GetProperty(const std::string& key);
     virtual bool PrintProperties();
-    virtual ComponentTypeId GetTypeId() const { return 2; }
+    virtual ComponentTypeId GetTypeId() const { return kNoTypeId; }
     virtual const std::string& GetTypeName() const;
 
     uint8_t GetPropertyType(const std::string& key) const;

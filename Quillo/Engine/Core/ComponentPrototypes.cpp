@@ -7,21 +7,14 @@
 #include "Components/Sprite.h"
 #include "Components/SpriteText.h"
 #include "Components/Transform.h"
+#include "Core/GameHooks.h"
 
 namespace Engine {
 
 namespace {
 std::vector<std::shared_ptr<Component>> BuildPrototypes() {
-    // Lookup order of the registry. The script classes join after the engine components in this order:
-    // PlayerLogic, Brick, ConveyorLogic, SecurityCamera, SecuritySwitch, FurnaceLogic, Door, TextLogic,
-    // VentLogic, Radio, RadioText, SantaUI, SantaUIText, LevelTimer, CameraLogic, VurorazUI, VurorazUIText,
-    // PrisonLogic, Arrow, Snowflake, Evidence, EvidenceUI, NaviButton, NaviBanner, LockerLogic,
-    // EndGameLogic, SantaPosterLogic, PauseScript, DeveloperScript, CutsceneScript, AudioScript,
-    // VurorazVent, StageAvatar, PatrolAI, GameText, ModularSwitch, CheckPoint, Tutorial, SuspicionBar,
-    // ConditionalDoor, BlackScreen, Background, AllUIScript, DecoLogic, Sabotage, FireLogic,
-    // AreaAudioCues, LevelEventManager, NPCLogic, AdvancedSabotage, Payload, IntroScript,
-    // CheckpointFeedback, LevelSelectionPlayer, LevelSelectionCard.
-    return {
+    // Lookup order of the registry: the engine components, then the game's script classes.
+    std::vector<std::shared_ptr<Component>> prototypes{
         std::make_shared<BoxCollision>(nullptr),
         std::make_shared<RigidBody>(nullptr),
         std::make_shared<Sprite>(nullptr),
@@ -30,6 +23,8 @@ std::vector<std::shared_ptr<Component>> BuildPrototypes() {
         std::make_shared<ParticleEmitter>(nullptr),
         std::make_shared<Particle>(nullptr),
     };
+    GameHooks::AppendComponentPrototypes(prototypes);
+    return prototypes;
 }
 }  // namespace
 
@@ -44,7 +39,7 @@ std::vector<std::shared_ptr<Component>>& gComponentPrototypes = ComponentPrototy
 ComponentTypeId TypeIdFromName(const std::string& typeName) {
     for (const auto& p : ComponentPrototypes())
         if (p->GetTypeName() == typeName) return p->GetTypeId();
-    return 2;
+    return kNoTypeId;
 }
 
 std::shared_ptr<Component> CreateComponent(ComponentTypeId typeId, GameObject* owner) {

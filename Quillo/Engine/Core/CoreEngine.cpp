@@ -1,6 +1,9 @@
 #include "Core/CoreEngine.h"
 
+#include <csignal>
 #include <cstdlib>
+#include <system_error>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <regex>
@@ -8,25 +11,27 @@
 #include "Audio/SoundManager.h"
 #include "Core/Log.h"
 #include "Debug/Timing.h"
-#include "Game/Logic/LevelEvidence.h"
-#include "Game/Logic/StageProgress.h"
+#include "Core/GameHooks.h"
 #include "Graphics/Graphic.h"
 #include "Graphics/LoadingScreen.h"
 #include "Input/Input.h"
 #include "Logic/LogicController.h"
 #include "Physics/Physic.h"
 #include "Platform/Platform.h"
+#include "Platform/VirtualKeys.h"
 #include "Time/FrameClock.h"
 #include "Window/Window.h"
 
 namespace Engine {
 
 CoreEngine* gCoreEngine = nullptr;
+volatile std::sig_atomic_t gStopRequested = 0;
 
 namespace {
 const char* kCoreFile = "../Data/Startup/Core.txt";
 const char* kLevelFile = "../Data/Startup/Level.txt";
 const char* kFullscreenFile = "../Data/Startup/Fullscreen.txt";
+const char* kDataFolder = "../Data/";
 
 long SecondsSince(int64_t startTicks) { return static_cast<long>((GetTicks() - startTicks) / 10000000); }
 }  // namespace
@@ -47,6 +52,22 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
     return true;
 }
 
+std::string StartupName(const std::string& line) {
+    std::string name = line;
+    if (name.compare(0, 3, "\xEF\xBB\xBF") == 0) name.erase(0, 3);
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\t' || name.back() == '\r')) name.pop_back();
+    size_t start = 0;
+    while (start < name.size() && (name[start] == ' ' || name[start] == '\t')) ++start;
+    return name.substr(start);
+}
+
+bool ReadStartupLines(const std::string& path, std::vector<std::string>& lines) {
+    std::vector<std::string> raw;
+    if (!ReadTextLines(path, raw)) return false;
+    for (const auto& line : raw) lines.push_back(StartupName(line));
+    return true;
+}
+
 CoreEngine::CoreEngine() { gCoreEngine = this; }
 
 CoreEngine::~CoreEngine() {
@@ -60,9 +81,19 @@ bool CoreEngine::Boot() {
     bootStartTicks = GetTicks();
     WriteLog("System", "Starting all the system...");
 
+    std::error_code error;
+    if (!std::filesystem::is_directory(kDataFolder, error)) {
+        std::filesystem::path here = std::filesystem::current_path(error);
+        std::cout << "No data folder " << kDataFolder << " from " << here.string()
+                  << ": start the game from the build folder (cd build && ./quillo)\n";
+        return false;
+    }
+
     std::vector<std::string> lines;
-    ReadTextLines(kCoreFile, lines);
+    const bool haveCoreFile = ReadStartupLines(kCoreFile, lines);
+    if (!haveCoreFile) std::cout << "No " << kCoreFile << ": the game runs without systems and without a window\n";
     for (const auto& line : lines) {
+        if (line.empty()) continue;
         SystemId id = kNoSystem;
         for (const auto& prototype : gSystemPrototypes) {
             if (prototype->GetName() == line) {
@@ -79,16 +110,18 @@ bool CoreEngine::Boot() {
         systems.push_back(system);
     }
 
+    if (haveCoreFile && !GetSystemById(kSystemWindow)) std::cout << "No WINDOW system in " << kCoreFile << ": the game runs without a window\n";
+
     for (auto& system : systems) {
         if (!CheckResult(system->Load(), "CORE::LOAD")) return false;
     }
 
     if (!InitAudio()) return false;
 
-    LoadStartLevel();
+    if (!LoadStartLevel()) return false;
 
     std::vector<std::string> fullscreen;
-    if (ReadTextLines(kFullscreenFile, fullscreen) && !fullscreen.empty() && std::atoi(fullscreen[0].c_str()) == 1) {
+    if (ReadStartupLines(kFullscreenFile, fullscreen) && !fullscreen.empty() && std::atoi(fullscreen[0].c_str()) == 1) {
         Window* window = GetSystem<Window>();
         if (window && !window->fullscreen) {
             window->ToggleFullscreen();
@@ -103,8 +136,17 @@ bool CoreEngine::Boot() {
 
 bool CoreEngine::LoadStartLevel() {
     std::vector<std::string> lines;
-    LevelId id = kLevelQuit;
-    if (ReadTextLines(kLevelFile, lines) && !lines.empty()) id = LevelIdFromName(lines[0]);
+    currentLevelId = nextLevelId = previousLevelId = kLevelQuit;
+    if (!ReadStartupLines(kLevelFile, lines) || lines.empty()) {
+        std::cout << "No start level: " << kLevelFile << " is missing or empty\n";
+        return false;
+    }
+    const std::string& name = lines[0];
+    LevelId id = LevelIdFromName(name);
+    if (id == kLevelQuit && name != LevelName(kLevelQuit)) {
+        std::cout << "No level named \"" << name << "\" (from " << kLevelFile << ")\n";
+        return false;
+    }
     currentLevelId = nextLevelId = previousLevelId = id;
     return true;
 }
@@ -175,8 +217,15 @@ bool CoreEngine::Run() {
     return true;
 }
 
+bool CoreEngine::StopIfRequested() {
+    if (!gStopRequested) return false;
+    nextLevelId = kLevelQuit;
+    return true;
+}
+
 bool CoreEngine::RunFrame() {
     gFrameStartTicks = GetTicks();
+    if (StopIfRequested()) return true;
     if (CheckPointer(currentLevel, "LEVEL::UPDATE"))
         currentLevel->Update();
     else
@@ -195,32 +244,12 @@ bool CoreEngine::RunFrame() {
 }
 
 void CoreEngine::DeveloperKeys() {
-    if (KeyPressed(0x77) && currentLevel && currentLevel->GetNextLevelId() != kNoLevel) {
-        switch (currentLevelId) {
-            case 14:
-                gLevelUnlocked[1] = true;
-                gLevelJustCompleted = true;
-                gStageCardIndex = 0;
-                break;
-            case 18:
-                gLevelUnlocked[2] = true;
-                gLevelJustCompleted = true;
-                gStageCardIndex = 1;
-                break;
-            case 26:
-                gLevelUnlocked[3] = true;
-                gLevelJustCompleted = true;
-                gStageCardIndex = 2;
-                break;
-            default:
-                gStageCardIndex = 0;
-                break;
-        }
-        WriteLevelOptionalEvidence();
+    if (KeyPressed(Vk::F8) && currentLevel && currentLevel->GetNextLevelId() != kNoLevel) {
+        GameHooks::OnLevelSkipped(currentLevelId);
         nextLevelId = currentLevel->GetNextLevelId();
         return;
     }
-    if (KeyPressed(0x76)) {
+    if (KeyPressed(Vk::F7)) {
         if (LogicController* logic = GetSystem<LogicController>()) logic->active = true;
         if (Physic* physic = GetSystem<Physic>()) physic->active = true;
         if (Graphic* graphic = GetSystem<Graphic>()) graphic->zoom = 1.0f;
@@ -230,6 +259,7 @@ void CoreEngine::DeveloperKeys() {
 
 void CoreEngine::RunWaitingFrame() {
     gFrameStartTicks = GetTicks();
+    if (StopIfRequested()) return;
     if (System* window = GetSystemById(kSystemWindow)) window->Update();
     for (int key = 8; key <= 254; ++key) {
         if (KeyPressed(key)) {
@@ -311,7 +341,7 @@ bool CoreEngine::Shutdown() {
     return true;
 }
 
-void CoreEngine::DeliverMessage(Message& message) {
+void CoreEngine::DeliverMessage(const Message& message) {
     if (message.target != 0) {
         std::vector<std::shared_ptr<System>> targets = systems;
         for (auto& system : targets)
@@ -330,7 +360,7 @@ void CoreEngine::DeliverMessage(Message& message) {
                 break;
             }
         }
-        if (!found) std::cout << 32 << "... No such level.\n";
+        if (!found) std::cout << static_cast<int>(kNoLevel) << "... No such level.\n";
     }
     std::vector<std::shared_ptr<System>> targets = systems;
     for (auto& system : targets) system->HandleMessage(message);
@@ -367,7 +397,7 @@ bool CoreEngine::RemoveObject(GameObject* object) {
     return false;
 }
 
-GameObject* CoreEngine::FindObject(const std::string& name) const {
+ObjectRef CoreEngine::FindObject(const std::string& name) const {
     for (const auto& object : objects)
         if (object->name == name) return object.get();
     return nullptr;
@@ -377,7 +407,7 @@ std::vector<GameObject*> CoreEngine::GetDoorObjects() const {
     std::vector<GameObject*> doors;
     for (const auto& object : objects)
         for (const auto& component : object->components)
-            if (component && component->GetTypeId() == 17) doors.push_back(object.get());
+            if (component && component->GetTypeId() == kDoorTypeId) doors.push_back(object.get());
     return doors;
 }
 

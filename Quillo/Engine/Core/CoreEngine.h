@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -34,7 +35,7 @@ public:
     bool Shutdown();
     bool LoadStartLevel();
 
-    void DeliverMessage(Message& message);
+    void DeliverMessage(const Message& message);
 
     // Loading pages (drawn by the renderer).
     bool PrepareLoadingScreen();
@@ -44,7 +45,7 @@ public:
     static std::shared_ptr<GameObject> MakeGameObject();
     static std::shared_ptr<GameObject> MakeGameObject(const std::string& name);
     bool RemoveObject(GameObject* object);
-    GameObject* FindObject(const std::string& name) const;
+    ObjectRef FindObject(const std::string& name) const;
     std::vector<GameObject*> GetDoorObjects() const;
     // Empties the object list first, then releases the former references.
     void ClearObjects();
@@ -62,6 +63,8 @@ public:
     bool RunFrame();
     void RunWaitingFrame();
     void DeveloperKeys();
+    // A stop asked for by a signal ends the game as closing the window does.
+    bool StopIfRequested();
 
 private:
     int64_t bootStartTicks = 0;   // monotonic, for the "took" lines
@@ -69,11 +72,17 @@ private:
 };
 
 extern CoreEngine* gCoreEngine;
+// Set by SIGINT or SIGTERM; the frame loop then quits the level loop.
+extern volatile std::sig_atomic_t gStopRequested;
 
 // Splits whole seconds into " M minutes S seconds." as the log lines write them.
 std::string FormatTook(long seconds);
 
 // Reads a text file line by line; a carriage return before a line feed is not part of the line.
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
+// A start-up file's name as people edit it: a byte-order mark, blanks and carriage returns around
+// it are not part of it.
+std::string StartupName(const std::string& line);
+bool ReadStartupLines(const std::string& path, std::vector<std::string>& lines);
 
 }  // namespace Engine

@@ -10,6 +10,14 @@ GameObject::GameObject() : name("GameObject"), id(gGameObjectCount++) {}
 
 GameObject::GameObject(const std::string& name_) : name(name_), id(gGameObjectCount++) {}
 
+// The none object takes no number: the ids of a run's real objects are not shifted by it.
+GameObject::GameObject(NoneTag) : name(""), id(-1), isNone(true) {}
+
+GameObject& GameObject::None() {
+    static GameObject none{NoneTag{}};
+    return none;
+}
+
 GameObject::~GameObject() {
     // Release components while the object is still whole; a component's destructor may look at it.
     std::vector<std::shared_ptr<Component>> released;
@@ -25,12 +33,12 @@ Component* GameObject::GetComponentById(ComponentTypeId typeId) const {
 
 Component* GameObject::GetComponent(const std::string& typeName) const {
     ComponentTypeId typeId = TypeIdFromName(typeName);
-    if (typeId == 2) return nullptr;
+    if (typeId == kNoTypeId) return nullptr;
     return GetComponentById(typeId);
 }
 
 bool GameObject::AddComponent(ComponentTypeId typeId) {
-    if (GetComponentById(typeId)) return false;
+    if (isNone || GetComponentById(typeId)) return false;
     auto component = CreateComponent(typeId, this);
     if (!component) return false;
     components.push_back(std::move(component));
@@ -60,7 +68,7 @@ bool GameObject::RemoveComponent(const std::string& typeName) {
 std::vector<Component*> GameObject::GetLogicComponents() const {
     std::vector<Component*> result;
     for (const auto& c : components)
-        if (c && c->GetTypeId() > 10) result.push_back(c.get());
+        if (c && c->GetTypeId() > kFirstScriptTypeId) result.push_back(c.get());
     return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,11 +22,15 @@ public:
 
     GameObject();
     explicit GameObject(const std::string& name);
+    // The object that stands for "no object": it holds no component and takes none.
+    static GameObject& None();
+    bool IsNone() const { return isNone; }
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject();
 
     bool SetName(const std::string& newName) {
+        if (isNone) return false;
         name = newName;
         return true;
     }
@@ -63,6 +68,7 @@ public:
     // Adds a new T without testing for one already present.
     template <typename T>
     T* AddComponent() {
+        if (isNone) return nullptr;
         auto component = std::make_shared<T>(this);
         T* raw = component.get();
         components.push_back(std::move(component));
@@ -73,6 +79,28 @@ public:
     bool RemoveComponent(const std::string& typeName);
 
     std::vector<Component*> GetLogicComponents() const;
+
+private:
+    struct NoneTag {};
+    explicit GameObject(NoneTag);
+    bool isNone = false;
+};
+
+// A found object or none. It converts to a plain reference (null for none), and through it the
+// component operations on none answer none, false or an empty list instead of failing.
+class ObjectRef {
+public:
+    ObjectRef() = default;
+    ObjectRef(std::nullptr_t) {}
+    ObjectRef(GameObject* object_) : object(object_) {}
+
+    operator GameObject*() const { return object; }
+    GameObject* get() const { return object; }
+    GameObject* operator->() const { return object ? object : &GameObject::None(); }
+    GameObject& operator*() const { return *operator->(); }
+
+private:
+    GameObject* object = nullptr;
 };
 
 }  // namespace Engine

@@ -1,7 +1,7 @@
 #include "Core/Level.h"
 
 #include "Core/CoreEngine.h"
-#include "Game/Level/TestLevels.h"
+#include "Core/GameHooks.h"
 #include "Graphics/Graphic.h"
 #include "Graphics/LoadingScreen.h"
 
@@ -9,18 +9,12 @@ namespace Engine {
 
 namespace {
 std::vector<std::shared_ptr<Level>> BuildRegistry() {
-    // Lookup order of the registry. The level classes of the game join it in this order:
-    // LevelMenu, LevelOne, LevelTwo, LevelThree, LevelFour, LevelSelection, LevelCutScene1,
-    // LevelCutScene2, LevelCutScene7, LevelCutSceneGood, LevelCutSceneBetter, LevelCredit,
-    // LevelLogo, Editor, EditorTest, GameOver, LevelSettings, EmptyLevel, StressLevel, Test,
-    // Tavrel, VeskTest, TestPlayer, Developer, ZQ.
-    return {
-        std::make_shared<EmptyLevel>(),
-        std::make_shared<StressLevel>(),
-        std::make_shared<Test>(),
-        std::make_shared<Tavrel>(),
-        std::make_shared<ZQ>(),
-    };
+    std::vector<std::shared_ptr<Level>> levels;
+    GameHooks::AppendLevels(levels);
+    bool hasQuit = false;
+    for (const auto& level : levels) hasQuit = hasQuit || (level && level->GetLevelId() == kLevelQuit);
+    if (!hasQuit) levels.push_back(std::make_shared<EmptyLevel>());
+    return levels;
 }
 }  // namespace
 

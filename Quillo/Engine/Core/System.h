@@ -33,7 +33,7 @@ public:
     virtual bool Free() { return true; }
     virtual bool Unload() { return true; }
     virtual std::shared_ptr<System> Create(CoreEngine* newEngine) const = 0;
-    virtual void HandleMessage(Message& message) {}
+    virtual void HandleMessage(const Message& message) {}
     virtual SystemId GetSystemId() const = 0;
     virtual const std::string& GetName() const = 0;
 };

@@ -10,8 +10,8 @@ class LogicController : public System {
 public:
     // Script components are those with a type id (as a signed byte) of at least kFirstScriptId;
     // while the system is inactive only those from kFirstPausedScriptId on are initialised and updated.
-    static constexpr int kFirstScriptId = 10;
-    static constexpr int kFirstPausedScriptId = 59;
+    static constexpr int kFirstScriptId = kFirstScriptTypeId;
+    static constexpr int kFirstPausedScriptId = kLastPausableTypeId + 1;
 
     explicit LogicController(CoreEngine* engine = nullptr) : System(engine) {}
 

@@ -35,6 +35,7 @@ FakeBackend& UseFakeBackend() {
     auto fake = std::make_unique<FakeBackend>();
     FakeBackend& ref = *fake;
     BackendSlot() = std::move(fake);
+    ClearKeyTaps();
     return ref;
 }
 
@@ -93,6 +94,8 @@ bool FakeBackend::CreateGlContext() {
 }
 
 bool FakeBackend::PollEvent(Event& event) {
+    for (int vk : taps) NoteKeyDown(vk);
+    taps.clear();
     if (events.empty()) return false;
     event = events.front();
     events.erase(events.begin());
@@ -238,7 +241,23 @@ bool HasGlContext() { return CurrentBackend().HasGlContext(); }
 void SwapBuffers() { CurrentBackend().SwapBuffers(); }
 void SetSwapInterval(int interval) { CurrentBackend().SetSwapInterval(interval); }
 bool PollEvent(Event& event) { return CurrentBackend().PollEvent(event); }
-bool GetKeyboardState(uint8_t state[256]) { return CurrentBackend().GetKeyboardState(state); }
+namespace {
+uint8_t gKeyTaps[256] = {};
+}  // namespace
+
+bool GetKeyboardState(uint8_t state[256]) {
+    if (!CurrentBackend().GetKeyboardState(state)) return false;
+    for (int vk = 0; vk < 256; ++vk) state[vk] |= gKeyTaps[vk];
+    return true;
+}
+
+void NoteKeyDown(int vk) {
+    if (vk > 0 && vk < 256) gKeyTaps[vk] = 0x80;
+}
+
+void BeginEventPump() { ClearKeyTaps(); }
+
+void ClearKeyTaps() { std::memset(gKeyTaps, 0, sizeof gKeyTaps); }
 void ShowCursor(bool show) { CurrentBackend().ShowCursor(show); }
 bool IsWindowActive() { return CurrentBackend().IsWindowActive(); }
 void GetCursorPos(int& x, int& y) { CurrentBackend().GetCursorPos(x, y); }

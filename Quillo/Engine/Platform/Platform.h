@@ -118,6 +118,9 @@ public:
     std::vector<Event> events;
 
     void InjectEvent(const Event& event) { events.push_back(event); }
+    // A key pressed and released before the next pump, as a very short tap arrives.
+    void TapKey(int vk) { taps.push_back(vk); }
+    std::vector<int> taps;
     void SetKey(int vk, bool down);
     void SetJoystick(int index, const JoystickState& state);
 
@@ -163,8 +166,14 @@ void SetSwapInterval(int interval);
 // Takes the next waiting window event; false when none is left.
 bool PollEvent(Event& event);
 
-// 256 bytes indexed by Windows virtual-key codes; bit 7 set = down.
+// 256 bytes indexed by Windows virtual-key codes; bit 7 set = down. A key that went down during
+// the last pump reads as down until the next pump, however short its press.
 bool GetKeyboardState(uint8_t state[256]);
+// Backends report each key that goes down while they pump events.
+void NoteKeyDown(int vk);
+// Starts a message pump: taps seen by the last one are over.
+void BeginEventPump();
+void ClearKeyTaps();
 void ShowCursor(bool show);
 // Whether the game window is the active (focused) window.
 bool IsWindowActive();

@@ -339,6 +339,7 @@ private:
                 break;
             case SDL_KEYDOWN: {
                 int vk = VkFromScancode(e.key.keysym.scancode);
+                if (!e.key.repeat) NoteKeyDown(vk);
                 if (e.key.keysym.mod & KMOD_ALT) {
                     Event k;
                     k.type = EventType::SysKeyDown;

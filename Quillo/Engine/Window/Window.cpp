@@ -111,6 +111,8 @@ bool Window::Load() {
 }
 
 bool Window::Update() {
+    // Keys tapped before this pump have been seen for a frame.
+    Platform::BeginEventPump();
     if (!active) return true;
     Platform::Event event;
     for (;;) {

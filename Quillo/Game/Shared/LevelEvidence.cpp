@@ -1,4 +1,4 @@
-#include "Game/Logic/LevelEvidence.h"
+#include "Game/Shared/LevelEvidence.h"
 
 namespace Engine {
 

@@ -1,0 +1,80 @@
+#include "Script/Script.h"
+
+#include "Graphics/Graphic.h"
+#include "Logic/LogicController.h"
+#include "Physics/Physic.h"
+#include "Platform/Platform.h"
+
+namespace Engine {
+
+const char* const kSoundTag = "This part is defaulted to soundName";
+const char* const kSoundGroup = "Default";
+
+ObjectRef FindObject(const std::string& name) {
+    return gCoreEngine ? gCoreEngine->FindObject(name) : ObjectRef();
+}
+
+ObjectRef CreateObject(const std::string& name) {
+    return gCoreEngine ? ObjectRef(gCoreEngine->CreateObject(name)) : ObjectRef();
+}
+
+bool RemoveObject(GameObject* object) { return gCoreEngine && object && gCoreEngine->RemoveObject(object); }
+
+const std::vector<std::shared_ptr<GameObject>>& Objects() {
+    static const std::vector<std::shared_ptr<GameObject>> none;
+    return gCoreEngine ? gCoreEngine->objects : none;
+}
+
+void SendToEngine(const std::string& text) {
+    if (gCoreEngine) gCoreEngine->DeliverMessage(Message(text));
+}
+
+LevelId CurrentLevelId() { return gCoreEngine ? gCoreEngine->currentLevelId : kLevelQuit; }
+
+void SetNextLevel(LevelId id) {
+    if (gCoreEngine) gCoreEngine->nextLevelId = id;
+}
+
+void SetPlayActive(bool active) {
+    if (!gCoreEngine) return;
+    if (LogicController* logic = gCoreEngine->GetSystem<LogicController>()) logic->active = active;
+    if (Physic* physic = gCoreEngine->GetSystem<Physic>()) physic->active = active;
+}
+
+bool PlayActive() {
+    LogicController* logic = gCoreEngine ? gCoreEngine->GetSystem<LogicController>() : nullptr;
+    return !logic || logic->active;
+}
+
+Vec2 CameraCentre() { return Vec2(gCameraCentre[0], gCameraCentre[1]); }
+
+void SetCameraCentre(const Vec2& centre) {
+    gCameraCentre[0] = centre.x;
+    gCameraCentre[1] = centre.y;
+}
+
+float Zoom() {
+    Graphic* graphic = gCoreEngine ? gCoreEngine->GetSystem<Graphic>() : nullptr;
+    return graphic ? graphic->zoom : 1.0f;
+}
+
+void SetZoom(float zoom) {
+    if (Graphic* graphic = gCoreEngine ? gCoreEngine->GetSystem<Graphic>() : nullptr) graphic->zoom = zoom;
+}
+
+void WindowSize(int& width, int& height) { Platform::GetWindowSize(width, height); }
+
+
+bool RegisterSound(const std::string& file, const std::string& name) {
+    return AddSound(file, name, kSoundTag, kSoundGroup);
+}
+
+bool RegisterLoopSound(const std::string& file, const std::string& name) {
+    return AddLoopSound(file, name, kSoundTag, kSoundGroup);
+}
+
+bool PlaySound(const std::string& name) { return StartSound(name, kSoundTag, kSoundGroup); }
+
+bool RestartSound(const std::string& name) { return ForceStartSound(name, kSoundTag, kSoundGroup); }
+
+}  // namespace Engine

@@ -1,0 +1,44 @@
+// The game's classes and levels, in lookup order, and its answers to the engine's hooks.
+#include "Core/GameHooks.h"
+#include "Game/Level/TestLevels.h"
+#include "Game/Shared/LevelEvidence.h"
+#include "Game/Shared/RunState.h"
+#include "Game/Shared/StageProgress.h"
+
+namespace Engine {
+namespace GameHooks {
+
+void AppendComponentPrototypes(std::vector<std::shared_ptr<Component>>& prototypes) {
+    // Script classes join after the engine components in this order:
+    // PlayerLogic, Brick, ConveyorLogic, SecurityCamera, SecuritySwitch, FurnaceLogic, Door, TextLogic,
+    // VentLogic, Radio, RadioText, SantaUI, SantaUIText, LevelTimer, CameraLogic, VurorazUI, VurorazUIText,
+    // PrisonLogic, Arrow, Snowflake, Evidence, EvidenceUI, NaviButton, NaviBanner, LockerLogic,
+    // EndGameLogic, SantaPosterLogic, PauseScript, DeveloperScript, CutsceneScript, AudioScript,
+    // VurorazVent, StageAvatar, PatrolAI, GameText, ModularSwitch, CheckPoint, Tutorial, SuspicionBar,
+    // ConditionalDoor, BlackScreen, Background, AllUIScript, DecoLogic, Sabotage, FireLogic,
+    // AreaAudioCues, LevelEventManager, NPCLogic, AdvancedSabotage, Payload, IntroScript,
+    // CheckpointFeedback, LevelSelectionPlayer, LevelSelectionCard.
+    (void)prototypes;
+}
+
+void AppendLevels(std::vector<std::shared_ptr<Level>>& levels) {
+    // Lookup order: LevelMenu, LevelOne, LevelTwo, LevelThree, LevelFour, LevelSelection,
+    // LevelCutScene1, LevelCutScene2, LevelCutScene7, LevelCutSceneGood, LevelCutSceneBetter,
+    // LevelCredit, LevelLogo, Editor, EditorTest, GameOver, LevelSettings, EmptyLevel, StressLevel,
+    // Test, Tavrel, VeskTest, TestPlayer, Developer, ZQ.
+    levels.push_back(std::make_shared<EmptyLevel>());
+    levels.push_back(std::make_shared<StressLevel>());
+    levels.push_back(std::make_shared<Test>());
+    levels.push_back(std::make_shared<Tavrel>());
+    levels.push_back(std::make_shared<ZQ>());
+}
+
+void OnLevelSkipped(LevelId level) {
+    OpenNextStageCard(level);
+    WriteLevelOptionalEvidence();
+}
+
+void ResetRunState() { ResetGameRunState(); }
+
+}  // namespace GameHooks
+}  // namespace Engine

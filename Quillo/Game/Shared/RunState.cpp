@@ -1,0 +1,9 @@
+#include "Game/Shared/RunState.h"
+
+#include "Game/Shared/StageProgress.h"
+
+namespace Engine {
+
+void ResetGameRunState() { ResetStageProgress(); }
+
+}  // namespace Engine
