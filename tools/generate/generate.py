@@ -128,6 +128,35 @@ def make_art():
             grid.paste(art.character("GreenElf", facing, c), (c * 64, r * 64))
     grid.save(os.path.join(ART, "TestP2SS.png"), optimize=True)
 
+    # Each game feature draws its own art in a module of its own: art_<feature>.py with make(ctx).
+    for module in feature_modules("art_"):
+        module.make(Context())
+
+
+class Context:
+    """What a feature module gets: the data folders and the writers."""
+    data, art, sheets = DATA, ART, SHEETS
+
+    @staticmethod
+    def atlas(name, frames, width=512):
+        return write_atlas(name, frames, width)
+
+    @staticmethod
+    def image(rel, img):
+        path = os.path.join(ART, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        img.save(path, optimize=True)
+
+    @staticmethod
+    def file(rel, text):
+        write(rel, text)
+
+
+def feature_modules(prefix):
+    import importlib
+    names = sorted(f[:-3] for f in os.listdir(HERE) if f.startswith(prefix) and f.endswith(".py"))
+    return [importlib.import_module(n) for n in names]
+
 
 def wall_128x64():
     left = art.wall_tile(64)
@@ -163,6 +192,9 @@ def make_files():
     gitkeep = os.path.join(DATA, "Evidence", ".gitkeep")
     if os.path.exists(gitkeep):
         os.remove(gitkeep)
+    # Feature modules' own data files (paths, level files...): files_<feature>.py with make(ctx).
+    for module in feature_modules("files_"):
+        module.make(Context())
 
 
 def make_sounds(voices=False):

@@ -143,6 +143,15 @@ voices() {
     done <<< "$VOICE_LINES"
 }
 
+# Each game feature makes its own sounds in sounds_<feature>.sh: it defines functions and lists
+# them in FEATURE_SOUNDS, and adds its spoken lines to VOICE_LINES.
+FEATURE_SOUNDS=()
+for feature in "$HERE"/sounds_*.sh; do
+    [[ -e "$feature" ]] || continue
+    # shellcheck source=/dev/null
+    source "$feature"
+done
+
 step
 grab
 door
@@ -151,4 +160,5 @@ locker
 checkpoint
 menu_blips
 music
+for make in "${FEATURE_SOUNDS[@]}"; do "$make"; done
 if [[ $VOICES == 1 ]]; then voices; fi
