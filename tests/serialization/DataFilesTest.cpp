@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "Components/Transform.h"
@@ -165,4 +167,94 @@ TEST(Checkpoint, NamesReachingOutsideAreRefused) {
     EXPECT_FALSE(LoadCheckpoint("../Player1", &t));
     EXPECT_TRUE(DataFileMissing("CheckPoint/../Player1"));
     EXPECT_NE(capture.Text().find("Data file name refused"), std::string::npos);
+}
+
+TEST(Controls, KeyCodesThatDoNotFitAreRefused) {
+    DataSandbox sandbox;
+    sandbox.Write("Controls/Player1.xml", R"(<c>
+  <k name="keyboardUp">4294967334</k>
+  <k name="keyboardDown">-2147483649</k>
+  <k name="keyboardLeft">-2147483648</k>
+  <k name="keyboardRight">99999999999999999999</k>
+  <k name="keyboardAction">2147483647</k>
+</c>)");
+    Keys keys;
+    CaptureStdout capture;
+    ASSERT_TRUE(LoadControls(1, keys.keyBindings));
+    EXPECT_EQ(keys.up, 87);
+    EXPECT_EQ(keys.down, 83);
+    EXPECT_EQ(keys.left, INT32_MIN);
+    EXPECT_EQ(keys.right, 68);
+    EXPECT_EQ(keys.action, INT32_MAX);
+    const std::string prefix = "Controls file ../Data/Controls/Player1.xml: \"";
+    EXPECT_EQ(capture.Text(), prefix + "4294967334\" for keyboardUp is out of range, key kept\n" + prefix +
+                                  "-2147483649\" for keyboardDown is out of range, key kept\n" + prefix +
+                                  "99999999999999999999\" for keyboardRight is out of range, key kept\n");
+}
+
+// Every failed read says which file and why, in one line.
+TEST(DataFiles, FailuresNameTheFileAndTheReason) {
+    DataSandbox sandbox;
+    sandbox.Write("Controls/Player3.xml", "<r>\n<k name=\"keyboardUp\">38</k>");
+    sandbox.Write("Cheat/Level2.xml", kCheat);
+    sandbox.Write("Cheat/Level3.xml", "<Area1>\n\n<Player1></Area1>");
+    sandbox.Write("CheckPoint/Player1.xml", "<c><translationX>1</translationX></d>");
+    Keys keys;
+    Transform t;
+    const std::string longName(300, 'P');
+    struct Case {
+        std::function<bool()> read;
+        std::string line;
+    } cases[] = {
+        {[&] { return LoadControls(3, keys.keyBindings); },
+         "Controls file ../Data/Controls/Player3.xml: does not parse: XML_ERROR_PARSING at line 1"},
+        {[&] { return LoadControls(7, keys.keyBindings); }, "Controls file ../Data/Controls/Player7.xml: no such file"},
+        {[&] { return CheatTeleport(3, 1, 1, &t); },
+         "Cheat file ../Data/Cheat/Level3.xml: does not parse: XML_ERROR_MISMATCHED_ELEMENT at line 3"},
+        {[&] { return CheatTeleport(4, 1, 1, &t); }, "Cheat file ../Data/Cheat/Level4.xml: no such file"},
+        {[&] { return CheatTeleport(2, 9, 1, &t); }, "Cheat file ../Data/Cheat/Level2.xml has no Area9"},
+        {[&] { return CheatTeleport(2, 3, 2, &t); }, "Cheat file ../Data/Cheat/Level2.xml: Area3 has no Player2"},
+        {[&] { return LoadCheckpoint("Player1", &t); },
+         "Checkpoint file ../Data/CheckPoint/Player1.xml: does not parse: XML_ERROR_MISMATCHED_ELEMENT at line 1"},
+        {[&] { return LoadCheckpoint(longName, &t); },
+         "Checkpoint file ../Data/CheckPoint/" + longName + ".xml: no such file"},
+    };
+    for (const Case& c : cases) {
+        CaptureStdout capture;
+        EXPECT_FALSE(c.read());
+        EXPECT_EQ(capture.Text(), c.line + "\n");
+    }
+    EXPECT_EQ(keys.up, 87);
+    EXPECT_EQ(t.translation, Vec3(0, 0, 0));
+    // The probe answers without a line.
+    CaptureStdout capture;
+    EXPECT_TRUE(DataFileMissing("CheckPoint"));
+    EXPECT_TRUE(DataFileMissing(longName));
+    EXPECT_EQ(capture.Text(), "");
+}
+
+// A coordinate that is no finite float would put the player nowhere: it is refused and the old value stays.
+TEST(DataFiles, CoordinatesThatAreNoFiniteFloatAreRefused) {
+    DataSandbox sandbox;
+    sandbox.Write("Cheat/Level1.xml",
+                  "<Area1><Player1><a name=\"translationX\">1e999</a><b name=\"y\">nan</b></Player1></Area1>"
+                  "<Area2><Player1><a name=\"translationX\">-4e38</a><b name=\"y\">3e38</b></Player1></Area2>");
+    sandbox.Write("CheckPoint/Player1.xml",
+                  "<c><translationX>inf</translationX><translationY>-1e39</translationY>"
+                  "<translationZ>2</translationZ></c>");
+    Transform t;
+    t.translation = Vec3(1, 2, 3);
+    CaptureStdout capture;
+    ASSERT_TRUE(CheatTeleport(1, 1, 1, &t));
+    EXPECT_EQ(t.translation, Vec3(1, 2, 3));
+    ASSERT_TRUE(CheatTeleport(1, 2, 1, &t));
+    EXPECT_EQ(t.translation, Vec3(1, 3e38f, 3));  // -4e38 is below the lowest float
+    ASSERT_TRUE(LoadCheckpoint("Player1", &t));
+    EXPECT_EQ(t.translation, Vec3(1, 3e38f, 2));
+    const std::string cheat = "Cheat file ../Data/Cheat/Level1.xml: \"";
+    const std::string point = "Checkpoint file ../Data/CheckPoint/Player1.xml: \"";
+    const std::string kept = " is not a usable number, coordinate kept\n";
+    EXPECT_EQ(capture.Text(), cheat + "1e999\" in a" + kept + cheat + "nan\" in b" + kept + cheat + "-4e38\" in a" +
+                                  kept + point + "inf\" in translationX" + kept + point +
+                                  "-1e39\" in translationY" + kept);
 }

@@ -86,10 +86,15 @@ TEST(LegacyLevelFile, FailuresEmptyTheListAndReport) {
         const char* file;
         const char* report;
     } cases[] = {
-        {"Lummet.txt", "ERROR::SERIALIZATION::FILEEXTENSION\n"},
-        {"Missing.xml", "ERROR::SERIALIZATION::READ\n"},
-        {"NoLevel.xml", "ERROR::SERIALIZATION::READ\n"},
-        {"Broken.xml", "ERROR::SERIALIZATION::READ\n"},
+        {"Lummet.txt",
+         "Level file ../Data/Level/Lummet.txt: the name does not end in xml\nERROR::SERIALIZATION::FILEEXTENSION\n"},
+        {"Missing.xml", "Level file ../Data/Level/Missing.xml: no such file\nERROR::SERIALIZATION::READ\n"},
+        {"NoLevel.xml",
+         "Level file ../Data/Level/NoLevel.xml: no Level element holding ListOfGameObject\n"
+         "ERROR::SERIALIZATION::READ\n"},
+        {"Broken.xml",
+         "Level file ../Data/Level/Broken.xml: does not parse: XML_ERROR_MISMATCHED_ELEMENT at line 1\n"
+         "ERROR::SERIALIZATION::READ\n"},
     };
     CoreEngine engine;
     for (const auto& c : cases) {

@@ -226,28 +226,45 @@ TEST(LevelFile, LoadingTwiceAppendsASecondSet) {
 TEST(LevelFile, MalformedOrMissingFilesAddNothing) {
     std::string deep;
     for (int i = 0; i < 2000; ++i) deep += "<a>";
-    const std::pair<const char*, std::string> files[] = {
-        {"Empty", ""},
-        {"OnlyComment", "<!-- nothing -->\n"},
-        {"OnlyDeclaration", "<?xml version=\"1.0\"?>\n"},
-        {"Unclosed", "<ListOfGameObject>\n<Object><string>A</string>\n"},
-        {"Mismatched", "<ListOfGameObject><Object></ListOfGameObject>"},
-        {"Garbage", "this is not xml at all"},
-        {"Binary", std::string("\x00\xff<\x01>\x00", 6)},
-        {"Deep", deep},
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* problem;  // after "Level file <path> "
+    } cases[] = {
+        {"Empty", "", "does not parse: XML_ERROR_EMPTY_DOCUMENT"},
+        {"OnlyComment", "<!-- nothing -->\n", "does not parse: it holds no element"},
+        {"OnlyDeclaration", "<?xml version=\"1.0\"?>\n", "does not parse: it holds no element"},
+        {"Unclosed", "<ListOfGameObject>\n<Object><string>A</string>\n", "does not parse: XML_ERROR_PARSING at line 2"},
+        {"Mismatched", "<ListOfGameObject>\n\n<Object></ListOfGameObject>",
+         "does not parse: XML_ERROR_MISMATCHED_ELEMENT at line 3"},
+        {"Garbage", "this is not xml at all", "does not parse: XML_ERROR_PARSING_TEXT at line 1"},
+        {"Binary", std::string("\x00\xff<\x01>\x00", 6), "does not parse: XML_ERROR_EMPTY_DOCUMENT"},
+        {"Deep", deep, "does not parse: XML_ELEMENT_DEPTH_EXCEEDED at line 1"},
     };
     DataSandbox sandbox;
-    for (const auto& file : files) sandbox.Write(std::string("Level/") + file.first + ".xml", file.second);
+    for (const Case& c : cases) sandbox.Write(std::string("Level/") + c.name + ".xml", c.text);
+    // A folder in place of the file cannot be read as one.
+    std::filesystem::create_directories(sandbox.DataPath("Level/Folder.xml"));
     CoreEngine engine;
     engine.objects.push_back(CoreEngine::MakeGameObject("kept"));
-    for (const auto& file : files) {
+    for (const Case& c : cases) {
         CaptureStdout capture;
-        EXPECT_FALSE(LoadLevelFile(file.first)) << file.first;
-        EXPECT_EQ(capture.Text(), std::string("No such file: ../Data/Level/") + file.first + ".xml NOT LOADED\n");
+        EXPECT_FALSE(LoadLevelFile(c.name)) << c.name;
+        EXPECT_EQ(capture.Text(),
+                  std::string("Level file ../Data/Level/") + c.name + ".xml " + c.problem + " NOT LOADED\n");
     }
-    CaptureStdout capture;
-    EXPECT_FALSE(LoadLevelFile("Missing"));
-    EXPECT_EQ(capture.Text(), "No such file: ../Data/Level/Missing.xml NOT LOADED\n");
+    {
+        CaptureStdout capture;
+        EXPECT_FALSE(LoadLevelFile("Folder"));
+        EXPECT_EQ(capture.Text().rfind("Level file ../Data/Level/Folder.xml could not be read", 0), 0u)
+            << capture.Text();
+    }
+    // Missing files, also under a name too long for the file system, are missing files.
+    for (const std::string& missing : {std::string("Missing"), std::string(300, 'L')}) {
+        CaptureStdout capture;
+        EXPECT_FALSE(LoadLevelFile(missing));
+        EXPECT_EQ(capture.Text(), "No such file: ../Data/Level/" + missing + ".xml NOT LOADED\n");
+    }
     ASSERT_EQ(engine.objects.size(), 1u);
     EXPECT_EQ(engine.objects[0]->name, "kept");
 }
@@ -290,18 +307,33 @@ TEST(LevelFile, FailedSaveKeepsTheOldFile) {
     engine.objects.back()->AddComponent<Transform>();
     CaptureStdout capture;
     EXPECT_FALSE(SaveLevelFile("Keep"));
-    EXPECT_EQ(capture.Text(), "ERROR::SERIALIZATION::WRITE\n");
+    EXPECT_EQ(capture.Text(),
+              "Level file ../Data/Level/Keep.xml not saved: cannot create ../Data/Level/Keep.xml.tmp: Is a directory\n"
+              "ERROR::SERIALIZATION::WRITE\n");
     EXPECT_EQ(sandbox.Read("Level/Keep.xml"), old);
 }
 
-TEST(LevelFile, SaveIntoAMissingFolderFails) {
-    DataSandbox sandbox;
-    CoreEngine engine;
-    engine.objects.push_back(CoreEngine::MakeGameObject("New"));
-    engine.objects.back()->AddComponent<Transform>();
-    CaptureStdout capture;
-    EXPECT_FALSE(SaveLevelFile("Nowhere"));
-    EXPECT_EQ(capture.Text(), "ERROR::SERIALIZATION::WRITE\n");
+TEST(LevelFile, FailedSaveNamesTheFileAndTheReason) {
+    struct Case {
+        std::string name;
+        bool levelFolder;
+        std::string reason;
+    } cases[] = {
+        {"Nowhere", false, "No such file or directory"},
+        {std::string(300, 'N'), true, "File name too long"},
+    };
+    for (const Case& c : cases) {
+        DataSandbox sandbox;
+        if (c.levelFolder) sandbox.Write("Level/.keep", "");
+        CoreEngine engine;
+        engine.objects.push_back(CoreEngine::MakeGameObject("New"));
+        engine.objects.back()->AddComponent<Transform>();
+        CaptureStdout capture;
+        EXPECT_FALSE(SaveLevelFile(c.name));
+        const std::string path = "../Data/Level/" + c.name + ".xml";
+        EXPECT_EQ(capture.Text(), "Level file " + path + " not saved: cannot create " + path + ".tmp: " + c.reason +
+                                      "\nERROR::SERIALIZATION::WRITE\n");
+    }
 }
 
 TEST(LevelFile, SaveReplacesAnExistingFile) {

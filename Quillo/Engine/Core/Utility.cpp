@@ -24,11 +24,12 @@ bool ListDirectory(const std::string& folder, std::vector<std::string>& names) {
     std::filesystem::directory_iterator it(folder, ec);
     if (ec) return false;
     std::vector<std::string> found;
-    for (const auto& entry : it) {
-        std::string name = entry.path().filename().string();
-        if (name == "." || name == "..") continue;
-        found.push_back(name);
+    // increment(ec), not ++: a failing step ends the listing instead of throwing.
+    for (const std::filesystem::directory_iterator end; it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (name != "." && name != "..") found.push_back(name);
     }
+    if (ec) return false;
     std::sort(found.begin(), found.end());
     names.insert(names.end(), found.begin(), found.end());
     return true;

@@ -3,7 +3,9 @@
 #include <tinyxml2.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <regex>
 #include <sstream>
@@ -19,6 +21,7 @@
 #include "Graphics/LoadingScreen.h"
 #include "Platform/Platform.h"
 #include "Serialization/PropertyText.h"
+#include "Serialization/XmlFile.h"
 
 namespace Engine {
 
@@ -132,18 +135,34 @@ std::string BuildLevelText(const CoreEngine& engine) {
     return out;
 }
 
-// Writes the whole text to a temporary file and renames it over the target.
-bool WriteFileReplacing(const std::string& path, const std::string& text) {
+// Writes the whole text to a temporary file and renames it over the target; on failure `problem` names
+// the step and the system's reason.
+bool WriteFileReplacing(const std::string& path, const std::string& text, std::string& problem) {
     const std::string temporary = path + ".tmp";
     FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) return false;
+    if (!file) {
+        problem = "cannot create " + temporary + ": " + std::strerror(errno);
+        return false;
+    }
     bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
     ok = (std::fflush(file) == 0) && ok;
     ok = (fsync(fileno(file)) == 0) && ok;
-    ok = (std::fclose(file) == 0) && ok;
-    if (ok) ok = std::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!ok) problem = "cannot write " + temporary + ": " + std::strerror(errno);
+    const bool closed = std::fclose(file) == 0;
+    if (ok && !closed) problem = "cannot write " + temporary + ": " + std::strerror(errno);
+    ok = ok && closed;
+    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
+        problem = "cannot replace it: " + std::string(std::strerror(errno));
+        ok = false;
+    }
     if (!ok) std::remove(temporary.c_str());
     return ok;
+}
+
+// The legacy reader's failures: a line naming the file and the reason, then the error report.
+bool LegacyFailure(const std::string& path, const std::string& problem, const char* context) {
+    std::cout << "Level file " << path << ": " << problem << "\n";
+    return CheckResult(false, context);
 }
 
 const char* TextOf(const tinyxml2::XMLElement* element) {
@@ -198,12 +217,17 @@ bool LoadLevelFile(const std::string& name) {
     if (!CheckDataFileName(name, "Level file")) return false;
     const std::string path = LevelPath(name);
     tinyxml2::XMLDocument document;
-    const tinyxml2::XMLElement* root = nullptr;
-    if (document.LoadFile(path.c_str()) == tinyxml2::XML_SUCCESS) root = document.RootElement();
-    if (!root) {
+    std::string problem;
+    const XmlLoad loaded = LoadXmlFile(path, document, problem);
+    if (loaded == XmlLoad::Missing) {
         std::cout << "No such file: " << path << " NOT LOADED\n";
         return false;
     }
+    if (loaded != XmlLoad::Ok) {
+        std::cout << "Level file " << path << " " << problem << " NOT LOADED\n";
+        return false;
+    }
+    const tinyxml2::XMLElement* root = document.RootElement();
 
     size_t count = 0;
     for (auto* child = root->FirstChildElement(); child; child = child->NextSiblingElement()) ++count;
@@ -251,7 +275,11 @@ bool SaveLevelFile(const std::string& name) {
     if (!CheckDataFileName(name, "Level file")) return CheckResult(false, "SERIALIZATION::WRITE");
     CoreEngine* engine = gCoreEngine;
     if (!engine) return CheckResult(false, "SERIALIZATION::WRITE");
-    return CheckResult(WriteFileReplacing(LevelPath(name), BuildLevelText(*engine)), "SERIALIZATION::WRITE");
+    const std::string path = LevelPath(name);
+    std::string problem;
+    if (WriteFileReplacing(path, BuildLevelText(*engine), problem)) return true;
+    std::cout << "Level file " << path << " not saved: " << problem << "\n";
+    return CheckResult(false, "SERIALIZATION::WRITE");
 }
 
 bool LoadLegacyLevelFile(const std::string& fileName) {
@@ -260,16 +288,18 @@ bool LoadLegacyLevelFile(const std::string& fileName) {
     engine->ClearObjects();
 
     static const std::regex extension("(.*?)(.xml)");
+    const std::string path = kLevelFolder + fileName;
     if (!std::regex_match(std::string("../Data/Level") + fileName, extension))
-        return CheckResult(false, "SERIALIZATION::FILEEXTENSION");
+        return LegacyFailure(path, "the name does not end in xml", "SERIALIZATION::FILEEXTENSION");
     if (!CheckDataFileName(fileName, "Level file")) return CheckResult(false, "SERIALIZATION::READ");
 
     tinyxml2::XMLDocument document;
-    if (document.LoadFile((kLevelFolder + fileName).c_str()) != tinyxml2::XML_SUCCESS)
-        return CheckResult(false, "SERIALIZATION::READ");
+    std::string problem;
+    if (LoadXmlFile(path, document, problem) != XmlLoad::Ok)
+        return LegacyFailure(path, problem, "SERIALIZATION::READ");
     const tinyxml2::XMLElement* level = document.FirstChildElement("Level");
     const tinyxml2::XMLElement* list = level ? level->FirstChildElement("ListOfGameObject") : nullptr;
-    if (!list) return CheckResult(false, "SERIALIZATION::READ");
+    if (!list) return LegacyFailure(path, "no Level element holding ListOfGameObject", "SERIALIZATION::READ");
 
     for (auto* element = list->FirstChildElement(); element; element = element->NextSiblingElement()) {
         const tinyxml2::XMLElement* type = element->FirstChildElement("Type");

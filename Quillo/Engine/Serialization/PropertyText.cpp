@@ -79,6 +79,32 @@ double ReadRealText(const char* text) {
     return strtod_l(text, nullptr, CLocale());
 }
 
+bool ReadIntegerTextInRange(const char* text, int64_t low, int64_t high, int64_t& value) {
+    const int64_t read = ReadIntegerText(text);
+    if (read < low || read > high) return false;
+    value = read;
+    return true;
+}
+
+bool ReadFiniteFloatText(const char* text, float& value) {
+    const double read = ReadRealText(text);
+    if (!std::isfinite(read) || std::fabs(read) > static_cast<double>(std::numeric_limits<float>::max()))
+        return false;
+    value = static_cast<float>(read);
+    return true;
+}
+
+bool IntegerTextFits(const char* text, uint8_t code) {
+    const int64_t value = ReadIntegerText(text);
+    switch (code) {
+        case kPropertyChar: return value >= -128 && value <= 127;
+        case kPropertyUnsignedChar: return value >= 0 && value <= 255;
+        case kPropertyInt: return value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max();
+        case kPropertyUnsignedInt: return value >= 0 && value <= std::numeric_limits<uint32_t>::max();
+        default: return true;
+    }
+}
+
 void SetPropertyFromText(void* field, uint8_t code, const char* text) {
     if (!field) return;
     if (!text) text = "";
