@@ -25,6 +25,7 @@
 #include "Debug/Timing.h"
 #include "Input/Input.h"
 #include "Platform/Platform.h"
+#include "Platform/VirtualKeys.h"
 #include "Window/Window.h"
 
 namespace Engine {
@@ -58,9 +59,44 @@ struct UniformSet {
           switcher = -1;
 };
 UniformSet gUniforms;
+bool gUniformsStale = true;
+
+// A value the next draw needs and the one the program last received.
+template <typename T>
+struct Shadow {
+    T want{};
+    T have{};
+    bool wanted = false;
+    bool known = false;
+    void Want(const T& value) {
+        want = value;
+        wanted = true;
+    }
+    // True (and recorded as uploaded) when the wanted value is not the one the program holds.
+    bool Take() {
+        if (!wanted || (known && want == have)) return false;
+        have = want;
+        known = true;
+        return true;
+    }
+};
+
+// Uniform values of the one program and the fixed-function switches, set only when they change.
+struct GlState {
+    Shadow<GLint> switcher, sampler;
+    Shadow<glm::vec4> colour;
+    Shadow<float> transparency;
+    Shadow<glm::vec2> texPos;
+    Shadow<glm::mat4> transform, view, projection;
+    bool blendWanted = false;
+    bool blendOn = false;
+    bool unitZeroActive = false;
+};
+GlState gState;
 
 const UniformSet& Uniforms() {
-    if (gUniforms.program != gShaderProgram) {
+    if (gUniformsStale || gUniforms.program != gShaderProgram) {
+        gUniformsStale = false;
         gUniforms.program = gShaderProgram;
         gUniforms.view = Uniform("view");
         gUniforms.projection = Uniform("projection");
@@ -70,13 +106,39 @@ const UniformSet& Uniforms() {
         gUniforms.texPos = Uniform("texPosInput");
         gUniforms.texture = Uniform("ourTexture");
         gUniforms.switcher = Uniform("testSwitcher");
+        // A new program holds none of the values uploaded to the last one.
+        gState.switcher.known = gState.sampler.known = gState.colour.known = gState.transparency.known = false;
+        gState.texPos.known = gState.transform.known = gState.view.known = gState.projection.known = false;
     }
     return gUniforms;
 }
 
-void SetColourUniform(float r, float g, float b, float a) {
-    GLint loc = Uniforms().colour;
-    if (loc != -1) glUniform4f(loc, r, g, b, a);
+// Uploads what the next draw needs and differs from what the program and GL hold.
+void ApplyState() {
+    const UniformSet& u = Uniforms();
+    GlState& s = gState;
+    if (s.switcher.Take() && u.switcher != -1) glUniform1i(u.switcher, s.switcher.want);
+    if (s.sampler.Take() && u.texture != -1) glUniform1i(u.texture, s.sampler.want);
+    if (s.colour.Take() && u.colour != -1) glUniform4fv(u.colour, 1, glm::value_ptr(s.colour.want));
+    if (s.transparency.Take() && u.transparency != -1) glUniform1f(u.transparency, s.transparency.want);
+    if (s.texPos.Take() && u.texPos != -1) glUniform2fv(u.texPos, 1, glm::value_ptr(s.texPos.want));
+    if (s.view.Take() && u.view != -1) glUniformMatrix4fv(u.view, 1, GL_FALSE, glm::value_ptr(s.view.want));
+    if (s.projection.Take() && u.projection != -1)
+        glUniformMatrix4fv(u.projection, 1, GL_FALSE, glm::value_ptr(s.projection.want));
+    if (s.transform.Take() && u.transform != -1)
+        glUniformMatrix4fv(u.transform, 1, GL_FALSE, glm::value_ptr(s.transform.want));
+    if (s.blendWanted && !s.blendOn) {
+        glEnable(GL_BLEND);
+        s.blendOn = true;
+    }
+}
+
+void SetColourUniform(float r, float g, float b, float a) { gState.colour.Want(glm::vec4(r, g, b, a)); }
+
+void ActivateUnitZero() {
+    if (gState.unitZeroActive) return;
+    glActiveTexture(GL_TEXTURE0);
+    gState.unitZeroActive = true;
 }
 
 int ParseInt(const std::string& line) { return std::atoi(line.c_str()); }
@@ -99,7 +161,14 @@ Mat3 Product(Mat3 a, const Mat3& b) {
 
 void ForgetBoundTextures() {
     for (Graphic* g : LiveRenderers()) g->ForgetBoundTexture();
+    gState.blendOn = false;
+    gState.unitZeroActive = false;
+    gBoundVertexArray = kUnknownVertexArray;
 }
+
+void ForgetUniforms() { gUniformsStale = true; }
+
+const float* WantedColour() { return glm::value_ptr(gState.colour.want); }
 
 void WindowSize(int& width, int& height) {
     width = height = 0;
@@ -181,6 +250,7 @@ bool CompileFragmentShader() {
 }
 
 bool LinkShaderProgram() {
+    ForgetUniforms();
     gShaderProgram = glCreateProgram();
     glAttachShader(gShaderProgram, gVertexShader);
     glAttachShader(gShaderProgram, gFragmentShader);
@@ -248,14 +318,13 @@ unsigned int Graphic::GetTexture(const std::string& name) {
 
 void Graphic::BindTexture(unsigned int texture, float u, float v) {
     if (!GlReady()) return;
-    glActiveTexture(GL_TEXTURE0);
+    ActivateUnitZero();
     if (static_cast<int>(texture) != boundTexture) {
         glBindTexture(GL_TEXTURE_2D, texture);
         boundTexture = static_cast<int>(texture);
     }
-    const UniformSet& u_ = Uniforms();
-    if (u_.texPos != -1) glUniform2f(u_.texPos, u, v);
-    if (u_.texture != -1) glUniform1i(u_.texture, 0);
+    gState.texPos.Want(glm::vec2(u, v));
+    gState.sampler.Want(0);
 }
 
 // ---------------------------------------------------------------- shader state
@@ -269,29 +338,24 @@ void Graphic::SetShaderMode(uint8_t mode) {
         case 3: value = 2; break;
         default: return;
     }
-    GLint loc = Uniforms().switcher;
-    if (loc != -1) glUniform1i(loc, value);
+    gState.switcher.Want(value);
 }
 
 void Graphic::SetShaderMatrices(const Mat3& model) {
     if (!GlReady()) return;
-    const UniformSet& u = Uniforms();
-    glm::mat4 transform = ToMat4(model);
-    if (!viewUploaded || viewProgram != gShaderProgram || uploadedView != view || uploadedProjection != projection) {
-        if (u.view != -1) glUniformMatrix4fv(u.view, 1, GL_FALSE, glm::value_ptr(view));
-        if (u.projection != -1) glUniformMatrix4fv(u.projection, 1, GL_FALSE, glm::value_ptr(projection));
-        viewUploaded = true;
-        viewProgram = gShaderProgram;
-        uploadedView = view;
-        uploadedProjection = projection;
-    }
-    if (u.transform != -1) glUniformMatrix4fv(u.transform, 1, GL_FALSE, glm::value_ptr(transform));
+    gState.view.Want(view);
+    gState.projection.Want(projection);
+    gState.transform.Want(ToMat4(model));
 }
 
 void Graphic::SetShaderColor(float r, float g, float b, float a) {
     if (!GlReady()) return;
-    glEnable(GL_BLEND);
+    gState.blendWanted = true;
     SetColourUniform(r, g, b, a);
+}
+
+void Graphic::FlushState() {
+    if (GlReady()) ApplyState();
 }
 
 // ---------------------------------------------------------------- meshes
@@ -306,26 +370,28 @@ Mesh Graphic::CreateMesh() { return UploadMesh(meshBuilder); }
 
 void Graphic::DrawTriangles(const Mesh& mesh) {
     if (!GlReady() || !mesh.vertexArray) return;
-    glBindVertexArray(mesh.vertexArray);
+    ApplyState();
+    BindVertexArray(mesh.vertexArray);
     glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
-    glBindVertexArray(0);
 }
 
 void Graphic::DrawMesh(const Mesh& mesh, int mode) {
     if (!GlReady() || !mesh.vertexArray) return;
-    glBindVertexArray(mesh.vertexArray);
     if (mode == 1) {
         uint8_t saved = shaderMode;
         SetShaderMode(1);
         shaderMode = 1;
+        ApplyState();
+        BindVertexArray(mesh.vertexArray);
         glDrawElements(GL_LINE_LOOP, 6, GL_UNSIGNED_INT, nullptr);
         SetShaderMode(saved);
         shaderMode = saved;
     } else {
+        ApplyState();
+        BindVertexArray(mesh.vertexArray);
         glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
     }
-    glBindVertexArray(0);
-    glEnable(GL_BLEND);
+    gState.blendWanted = true;
     SetColourUniform(0, 0, 0, 1);
 }
 
@@ -339,6 +405,7 @@ void Graphic::BuildMeshes() {
     AddTriangle(0.5f, -0.5f, 1, 1, 1, -0.5f, -0.5f, 1, 0, 1, -0.5f, 0.5f, 1, 0, 0);
     AddTriangle(-0.5f, 0.5f, 1, 0, 0, 0.5f, -0.5f, 1, 1, 1, 0.5f, 0.5f, 1, 1, 0);
     meshes["Center"] = CreateMesh();
+    centerMesh = meshes["Center"];
     AddTriangle(1, 0, 1, 1, 1, 0, 0, 1, 0, 1, 0, 1, 1, 0, 0);
     AddTriangle(0, 1, 1, 0, 0, 1, 0, 1, 1, 1, 1, 1, 1, 1, 0);
     meshes["Bottom-Left"] = CreateMesh();
@@ -439,12 +506,17 @@ bool Graphic::Load() {
     for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
     }
     gGlLoaded = true;
+    // A new context: nothing the renderer recorded of the GL state holds.
+    ForgetBoundTextures();
+    ForgetUniforms();
+    DropBatchBuffers();
 
     int width = 0, height = 0;
     WindowSize(width, height);
     glViewport(0, 0, width, height);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    gState.blendWanted = true;
     Platform::SetSwapInterval(1);
 
     LoadCameraFile();
@@ -565,7 +637,7 @@ bool Graphic::Update() {
 }
 
 void Graphic::HandleOverlayKeys() {
-    if (KeyDown(160) && KeyPressed(112)) gShowDebugOverlay = !gShowDebugOverlay;
+    if (KeyDown(Vk::LShift) && KeyPressed(Vk::F1)) gShowDebugOverlay = !gShowDebugOverlay;
 }
 
 namespace {
@@ -637,12 +709,16 @@ void Graphic::DrawObjects() {
     hidden.clear();
     BuildDrawList(engine->objects, CurrentViewRect(), drawList, overlayCallback ? &hidden : nullptr);
     DrawItems(drawList, hidden);
+    if (GlReady()) BindVertexArray(0);
 }
 
 void Graphic::DrawItems(const std::vector<DrawItem>& drawList, const std::vector<DrawItem>& hidden) {
     for (const DrawItem& item : hidden) DrawTransformOutline(*item.transform, *item.sprite);
+    // Outlines go between the sprites, so with the overlay hook set every sprite is drawn alone.
+    const bool join = batching && !overlayCallback && GlReady();
     for (const DrawItem& item : drawList) {
         if (!item.sprite) {
+            FlushBatch();
             SpriteText& text = *item.text;
             text.position = item.transform->translation;
             fonts.RenderText(text.text, text.fontIndex, text.position.x, text.position.y, text.colorR, text.colorG,
@@ -650,6 +726,8 @@ void Graphic::DrawItems(const std::vector<DrawItem>& drawList, const std::vector
             continue;
         }
         Sprite& sprite = *item.sprite;
+        if (join && AddToBatch(*item.transform, sprite)) continue;
+        FlushBatch();
         if (sprite.atlasFrame)
             DrawAtlasSprite(*item.transform, sprite);
         else if (sprite.animationSet)
@@ -663,19 +741,107 @@ void Graphic::DrawItems(const std::vector<DrawItem>& drawList, const std::vector
                 DrawTransformOutline(*item.transform, sprite);
         }
     }
+    FlushBatch();
     if (lineDrawCallback) {
         uint8_t saved = shaderMode;
         SetShaderMode(1);
         shaderMode = 1;
+        FlushState();
         lineDrawCallback();
         SetShaderMode(saved);
         shaderMode = saved;
     }
 }
 
+bool Graphic::AddToBatch(const Transform& transform, const Sprite& sprite) {
+    // Only unrotated quads: their corners come out of the model matrix exactly as the shader computes them.
+    if (transform.rotation != 0.0f) return false;
+    const Mesh* mesh;
+    Vec2 offset;
+    if (sprite.atlasFrame) {
+        mesh = &sprite.mesh;
+        offset = sprite.frameOffset;
+    } else if (sprite.spriteSource.empty()) {
+        return false;  // drawn with whatever the previous draw left bound
+    } else if (sprite.animationSet) {
+        mesh = sprite.mesh.vertexArray ? &sprite.mesh : &centerMesh;
+        offset = sprite.sheetOffset;
+    } else {
+        mesh = &centerMesh;
+        offset = Vec2(0.0f, 0.0f);
+    }
+    const MeshData* data = FindMeshData(*mesh);
+    if (!data) return false;
+    BatchKey key{sprite.textureId, sprite.tintRed, sprite.tintGreen, sprite.tintBlue, sprite.transparency};
+    if (!batchIndices.empty() && !(key == batchKey)) FlushBatch();
+    batchKey = key;
+    batchOffset = offset;
+    const Mat3 m = TransformMatrix(transform);
+    const unsigned base = static_cast<unsigned>(batchVertices.size());
+    for (const Vertex& v : data->vertices) {
+        Vertex out = v;
+        out.x = m(0, 0) * v.x + m(0, 1) * v.y + m(0, 2);
+        out.y = m(1, 0) * v.x + m(1, 1) * v.y + m(1, 2);
+        out.z = v.z + m(2, 2);
+        out.u = v.u + offset.x;
+        out.v = v.v + offset.y;
+        batchVertices.push_back(out);
+    }
+    for (unsigned index : data->indices) batchIndices.push_back(base + index);
+    return true;
+}
+
+void Graphic::FlushBatch() {
+    if (batchIndices.empty()) return;
+    if (!batchVertexArray) {
+        glGenVertexArrays(1, &batchVertexArray);
+        glGenBuffers(1, &batchVertexBuffer);
+        glGenBuffers(1, &batchIndexBuffer);
+        BindVertexArray(batchVertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, batchVertexBuffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batchIndexBuffer);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(0));
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(12));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(24));
+        glEnableVertexAttribArray(2);
+    }
+    // The corners are already in world units: the model matrix is the identity.
+    gState.view.Want(view);
+    gState.projection.Want(projection);
+    gState.transform.Want(glm::mat4(1.0f));
+    gState.transparency.Want(batchKey.transparency);
+    gState.blendWanted = true;
+    SetColourUniform(batchKey.r, batchKey.g, batchKey.b, 0.0f);
+    SetShaderMode(2);
+    shaderMode = 2;
+    BindTexture(batchKey.texture, 0.0f, 0.0f);
+    ApplyState();
+    BindVertexArray(batchVertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, batchVertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batchVertices.size() * sizeof(Vertex)),
+                 batchVertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batchIndices.size() * sizeof(unsigned)),
+                 batchIndices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batchIndices.size()), GL_UNSIGNED_INT, nullptr);
+    ++batchDraws;
+    batchVertices.clear();
+    batchIndices.clear();
+    // What a draw of the last sprite alone would have left for the next draw.
+    gState.texPos.Want(glm::vec2(batchOffset.x, batchOffset.y));
+    SetColourUniform(0, 0, 0, 1);
+}
+
+void Graphic::DropBatchBuffers() {
+    // The names belonged to an earlier context.
+    batchVertexArray = batchVertexBuffer = batchIndexBuffer = 0;
+    batchVertices.clear();
+    batchIndices.clear();
+}
+
 void Graphic::SetTransparency(float transparency) {
-    GLint loc = Uniforms().transparency;
-    if (GlReady() && loc != -1) glUniform1f(loc, transparency);
+    if (GlReady()) gState.transparency.Want(transparency);
 }
 
 void Graphic::SetColour(float r, float g, float b, float a) {
@@ -699,11 +865,11 @@ void Graphic::DrawAtlasSprite(const Transform& transform, Sprite& sprite) {
 
 void Graphic::DrawAnimatedSprite(const Transform& transform, Sprite& sprite) {
     // The one-cell quad of SetupSpriteSheet; a grid set only in a level file has none and uses the whole quad.
-    DrawTexturedSprite(transform, sprite, sprite.sheetOffset, sprite.mesh.vertexArray ? sprite.mesh : meshes["Center"]);
+    DrawTexturedSprite(transform, sprite, sprite.sheetOffset, sprite.mesh.vertexArray ? sprite.mesh : centerMesh);
 }
 
 void Graphic::DrawSprite(const Transform& transform, Sprite& sprite) {
-    DrawTexturedSprite(transform, sprite, Vec2(0.0f, 0.0f), meshes["Center"]);
+    DrawTexturedSprite(transform, sprite, Vec2(0.0f, 0.0f), centerMesh);
 }
 
 void Graphic::DrawTexturedSprite(const Transform& transform, const Sprite& sprite, const Vec2& offset,
@@ -722,7 +888,7 @@ void Graphic::DrawOutline(const Mat3& matrix, float r, float g, float b) {
     if (!GlReady()) return;
     SetShaderMatrices(matrix);
     SetShaderColor(r, g, b, 1.0f);
-    DrawMesh(meshes["Center"], 1);
+    DrawMesh(centerMesh, 1);
 }
 
 void Graphic::DrawBoxOutline(const Transform& transform, const BoxCollision& box, const Sprite& sprite) {

@@ -118,6 +118,13 @@ public:
     void SetTransparency(float transparency);
     // Draws a quad's six indices as triangles.
     void DrawTriangles(const Mesh& mesh);
+    // Uploads the shader values set since the last draw, for code that draws with GL itself.
+    void FlushState();
+
+    // Consecutive sprites of one texture, tint and transparency are drawn from one buffer in one call.
+    bool batching = true;
+    // Draw calls made for joined sprites since construction.
+    long batchDraws = 0;
 
     void LoadAtlases();
     void BindSprites();
@@ -146,12 +153,25 @@ public:
     Mesh LoadingQuad();
 
 private:
+    struct BatchKey {
+        unsigned int texture = 0;
+        float r = 0, g = 0, b = 0, transparency = 1;
+        bool operator==(const BatchKey& o) const {
+            return texture == o.texture && r == o.r && g == o.g && b == o.b && transparency == o.transparency;
+        }
+    };
+    // Appends the sprite's quad in world units; false for a sprite that must be drawn alone.
+    bool AddToBatch(const Transform& transform, const Sprite& sprite);
+    void FlushBatch();
+    void DropBatchBuffers();
+    std::vector<Vertex> batchVertices;
+    std::vector<unsigned> batchIndices;
+    BatchKey batchKey;
+    Vec2 batchOffset;
+    unsigned int batchVertexArray = 0, batchVertexBuffer = 0, batchIndexBuffer = 0;
+    Mesh centerMesh;
+
     std::map<std::pair<int, int>, Mesh> cellMeshes;
-    // View and projection are uploaded once per change rather than with every model matrix.
-    bool viewUploaded = false;
-    unsigned int viewProgram = 0;
-    glm::mat4 uploadedView{1.0f};
-    glm::mat4 uploadedProjection{1.0f};
     Mesh loadingQuad;
     bool loadingQuadBuilt = false;
     void DrawOutline(const Mat3& matrix, float r, float g, float b);
@@ -161,8 +181,13 @@ private:
     std::vector<DrawItem> hidden;
 };
 
-// Sets back the bound-texture record of every renderer; for code that binds or deletes textures itself.
+// Sets back the bound-texture record of every renderer and the recorded GL switches; for code that binds
+// textures, vertex arrays or switches itself.
 void ForgetBoundTextures();
+// The uniform values recorded for the program are dropped and sent again with the next draw.
+void ForgetUniforms();
+// The colour the next draw gives "colorTest1".
+const float* WantedColour();
 
 // The window's size in pixels, the one size for viewport, projection, culling and overlays.
 void WindowSize(int& width, int& height);

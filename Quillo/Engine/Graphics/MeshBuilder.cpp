@@ -3,16 +3,29 @@
 #include <GL/glew.h>
 
 #include <iostream>
+#include <unordered_map>
 
 #include "Platform/Platform.h"
 
 namespace Engine {
 
 bool gGlLoaded = false;
+unsigned gBoundVertexArray = kUnknownVertexArray;
+
+void BindVertexArray(unsigned vertexArray) {
+    if (gBoundVertexArray == vertexArray) return;
+    glBindVertexArray(vertexArray);
+    gBoundVertexArray = vertexArray;
+}
 
 bool GlReady() { return gGlLoaded && Platform::HasGlContext(); }
 
 namespace {
+
+std::unordered_map<unsigned, MeshData>& MeshRecords() {
+    static std::unordered_map<unsigned, MeshData> records;
+    return records;
+}
 
 void StoreVertex(MeshBuilder& b, const float* c) {
     const float x = c[0], y = c[1], w = c[2], u = c[3], v = c[4];
@@ -72,6 +85,14 @@ Mesh UploadMesh(MeshBuilder& b) {
         glEnableVertexAttribArray(2);
         glBindBuffer(GL_ARRAY_BUFFER, 0);
         glBindVertexArray(0);
+        gBoundVertexArray = 0;
+        MeshData& record = MeshRecords()[mesh.vertexArray];
+        record.vertices.resize(static_cast<size_t>(b.vertexCount));
+        for (int i = 0; i < b.vertexCount; ++i) {
+            const float* f = &b.vertices[static_cast<size_t>(i) * 8];
+            record.vertices[static_cast<size_t>(i)] = Vertex{f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]};
+        }
+        record.indices.assign(b.indices.begin(), b.indices.begin() + b.triangleCount * 3);
     }
     b.Clear();
     return mesh;
@@ -82,8 +103,16 @@ void DeleteMesh(Mesh& mesh) {
         glDeleteVertexArrays(1, &mesh.vertexArray);
         glDeleteBuffers(1, &mesh.vertexBuffer);
         glDeleteBuffers(1, &mesh.indexBuffer);
+        if (gBoundVertexArray == mesh.vertexArray) gBoundVertexArray = 0;
     }
+    MeshRecords().erase(mesh.vertexArray);
     mesh = Mesh();
+}
+
+const MeshData* FindMeshData(const Mesh& mesh) {
+    if (!mesh.vertexArray) return nullptr;
+    auto it = MeshRecords().find(mesh.vertexArray);
+    return it == MeshRecords().end() ? nullptr : &it->second;
 }
 
 }  // namespace Engine

@@ -28,4 +28,17 @@ bool GlReady();
 Mesh UploadMesh(MeshBuilder& builder);
 void DeleteMesh(Mesh& mesh);
 
+// The vertices and indices a mesh was uploaded with, for drawing it into a shared buffer; none for an
+// unknown mesh.
+struct MeshData {
+    std::vector<Vertex> vertices;
+    std::vector<unsigned> indices;
+};
+const MeshData* FindMeshData(const Mesh& mesh);
+
+// The vertex array last bound through the engine; kUnknownVertexArray after code that binds its own.
+constexpr unsigned kUnknownVertexArray = ~0u;
+extern unsigned gBoundVertexArray;
+void BindVertexArray(unsigned vertexArray);
+
 }  // namespace Engine

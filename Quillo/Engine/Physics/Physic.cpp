@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -129,13 +130,31 @@ void Physic::Step() {
     if (!core) return;
     const float dt = static_cast<float>(step);
 
-    // Nothing adds or removes objects inside a step, so one walk serves every phase.
-    bodies.clear();
-    for (const auto& object : core->objects) {
-        if (!object) continue;
-        Body b{object.get(), nullptr, nullptr, nullptr};
-        std::tie(b.transform, b.body, b.box) = object->GetComponents<Transform, RigidBody, BoxCollision>();
-        if (b.body) bodies.push_back(b);
+    // Nothing adds or removes objects inside a step, so one walk serves every phase; the bodies of the
+    // last step serve again while no object and no component list changed.
+    if (!SameObjectsAsLastStep(core->objects)) {
+        bodies.clear();
+        heldObjects.clear();
+        heldComponents.clear();
+        seenObjects.clear();
+        seenCounts.clear();
+        seenComponents.clear();
+        for (const auto& object : core->objects) {
+            seenObjects.push_back(object.get());
+            heldObjects.push_back(object);
+            if (!object) {
+                seenCounts.push_back(0);
+                continue;
+            }
+            seenCounts.push_back(object->components.size());
+            for (const auto& c : object->components) {
+                seenComponents.push_back(c.get());
+                heldComponents.push_back(c);
+            }
+            Body b{object.get(), nullptr, nullptr, nullptr};
+            std::tie(b.transform, b.body, b.box) = object->GetComponents<Transform, RigidBody, BoxCollision>();
+            if (b.body) bodies.push_back(b);
+        }
     }
 
     // Forces.
@@ -191,6 +210,22 @@ void Physic::Step() {
         lastStatic = i;
         if (anyDynamic) s.box->bounds = box;
     }
+    bool sameStatics = staticGridBuilt && gridStatics.size() == statics.size() &&
+                       gridStaticBoxes.Size() == staticBoxes.Size();
+    for (size_t i = 0; sameStatics && i < statics.size(); ++i) sameStatics = gridStatics[i] == statics[i].object;
+    auto sameColumn = [](const std::vector<float>& a, const std::vector<float>& b) {
+        return a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
+    };
+    sameStatics = sameStatics && sameColumn(gridStaticBoxes.x0, staticBoxes.x0) &&
+                  sameColumn(gridStaticBoxes.y0, staticBoxes.y0) && sameColumn(gridStaticBoxes.x1, staticBoxes.x1) &&
+                  sameColumn(gridStaticBoxes.y1, staticBoxes.y1);
+    if (!sameStatics && anyDynamic && lastStatic != kNone) {
+        staticGrid.Build(staticBoxes);
+        gridStaticBoxes = staticBoxes;
+        gridStatics.clear();
+        for (const Body& b : statics) gridStatics.push_back(b.object);
+        staticGridBuilt = true;
+    }
     for (Body& a : dynamics) CollideWithStatics(a);
 
     std::stable_sort(dynamics.begin(), dynamics.end(), [](const Body& x, const Body& y) {
@@ -205,6 +240,23 @@ void Physic::Step() {
         rb.velocity.x -= rb.kineticFriction * rb.velocity.x;
         rb.velocity.y -= rb.kineticFriction * rb.velocity.y;
     }
+}
+
+bool Physic::SameObjectsAsLastStep(const std::vector<std::shared_ptr<GameObject>>& objects) const {
+    // The weak references keep the memory of everything seen, so an address seen again is the same
+    // object or component.
+    if (objects.size() != seenObjects.size() || heldObjects.size() != seenObjects.size()) return false;
+    size_t next = 0;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        const GameObject* object = objects[i].get();
+        if (object != seenObjects[i]) return false;
+        if (!object) continue;
+        const auto& components = object->components;
+        if (components.size() != seenCounts[i] || next + components.size() > seenComponents.size()) return false;
+        for (const auto& c : components)
+            if (c.get() != seenComponents[next++]) return false;
+    }
+    return next == seenComponents.size();
 }
 
 size_t Physic::Boxes::NextMeeting(size_t from, const AABB& a) const {
@@ -233,8 +285,12 @@ void Physic::CollideWithStatics(Body& a) {
     // The stored box is the one the last static was tested against.
     AABB stored;
     bool lastMet = false;
-    for (size_t i = staticBoxes.NextMeeting(0, box); i < staticBoxes.Size(); i = staticBoxes.NextMeeting(i + 1, box)) {
+    // Statics in list order that meet the current box; after a push the rest is asked for again.
+    staticGrid.Query(box, kNone, candidates);
+    for (size_t k = 0; k < candidates.size(); ++k) {
+        const size_t i = candidates[k];
         const AABB other = staticBoxes.Get(i);
+        if (!TestBoxCollision(box, other)) continue;
         if (i == lastStatic) {
             stored = box;
             lastMet = true;
@@ -247,6 +303,8 @@ void Physic::CollideWithStatics(Body& a) {
             a.transform->translation.x -= mx;
             a.transform->translation.y -= my;
             box = ComputeBox(a.transform, a.box);
+            staticGrid.Query(box, i, candidates);
+            k = static_cast<size_t>(-1);
         }
     }
     a.box->bounds = lastMet ? stored : box;
@@ -266,21 +324,28 @@ void Physic::CollideDynamics() {
     }
     if (lastRow == kNone) return;
     // Every row examines every other body and so rewrites all stored bounds; rows before the last
-    // skip the pairs that do not meet, the last one walks every pair and leaves the bounds.
+    // take only the bodies that meet, the last one walks every pair and leaves the bounds.
+    if (lastRow > 0) dynamicGrid.Build(dynamicBoxes);
     for (size_t ai = 0; ai < lastRow; ++ai) {
         Body& a = dynamics[ai];
         if (!a.transform) continue;
-        for (size_t bi = dynamicBoxes.NextMeeting(0, dynamicBoxes.Get(ai)); bi < n;
-             bi = dynamicBoxes.NextMeeting(bi + 1, dynamicBoxes.Get(ai))) {
+        dynamicGrid.Query(dynamicBoxes.Get(ai), kNone, candidates);
+        for (size_t k = 0; k < candidates.size(); ++k) {
+            const size_t bi = candidates[k];
             if (bi == ai) continue;
-            CollideDynamic(ai, bi, false);
+            if (CollideDynamic(ai, bi, false)) {
+                dynamicGrid.Insert(ai, dynamicBoxes.Get(ai));
+                dynamicGrid.Insert(bi, dynamicBoxes.Get(bi));
+                dynamicGrid.Query(dynamicBoxes.Get(ai), bi, candidates);
+                k = static_cast<size_t>(-1);
+            }
         }
     }
     for (size_t bi = 0; bi < n; ++bi)
         if (bi != lastRow && dynamics[bi].transform) CollideDynamic(lastRow, bi, true);
 }
 
-void Physic::CollideDynamic(size_t ai, size_t bi, bool store) {
+bool Physic::CollideDynamic(size_t ai, size_t bi, bool store) {
     Body& a = dynamics[ai];
     Body& b = dynamics[bi];
     const AABB boxA = dynamicBoxes.Get(ai);
@@ -289,17 +354,114 @@ void Physic::CollideDynamic(size_t ai, size_t bi, bool store) {
         a.box->bounds = boxA;
         b.box->bounds = boxB;
     }
-    if (!TestBoxCollision(boxA, boxB)) return;
+    if (!TestBoxCollision(boxA, boxB)) return false;
     a.box->contactSides = CollisionSides(boxA, boxB);
     float mx, my;
     Penetration(a.box->contactSides, boxA, boxB, mx, my);
-    if (mx == 0.0f && my == 0.0f) return;
+    if (mx == 0.0f && my == 0.0f) return false;
     a.transform->translation.x -= mx;
     a.transform->translation.y -= my;
     b.transform->translation.x += mx;
     b.transform->translation.y += my;
     dynamicBoxes.Set(ai, ComputeBox(a.transform, a.box));
     dynamicBoxes.Set(bi, ComputeBox(b.transform, b.box));
+    return true;
+}
+
+// ---------------------------------------------------------------- grid
+
+void Physic::Grid::Build(const Boxes& boxes) {
+    const size_t n = boxes.Size();
+    nodes.clear();
+    large.clear();
+    stamp.assign(n, 0);
+    query = 0;
+    // The cell is about twice the mean box size; the grid spans the finite boxes.
+    double sum = 0.0;
+    size_t finite = 0;
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const float x0 = boxes.x0[i], y0 = boxes.y0[i], x1 = boxes.x1[i], y1 = boxes.y1[i];
+        if (!(std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1))) continue;
+        if (finite == 0) {
+            minX = x0, minY = y0, maxX = x1, maxY = y1;
+        } else {
+            minX = std::min(minX, x0), minY = std::min(minY, y0), maxX = std::max(maxX, x1), maxY = std::max(maxY, y1);
+        }
+        sum += std::fabs(static_cast<double>(x1) - x0) + std::fabs(static_cast<double>(y1) - y0);
+        ++finite;
+    }
+    originX = minX;
+    originY = minY;
+    double size = finite ? sum / static_cast<double>(finite) : 1.0;  // mean of w + h: about twice the mean side
+    const double spanX = static_cast<double>(maxX) - minX, spanY = static_cast<double>(maxY) - minY;
+    const double cap = 4.0 * static_cast<double>(finite) + 16.0;
+    if (!(size > 0.0) || !std::isfinite(size)) size = 1.0;
+    while ((spanX / size + 1.0) * (spanY / size + 1.0) > cap) size *= 2.0;
+    cell = static_cast<float>(size);
+    columns = static_cast<int>(spanX / size) + 1;
+    rows = static_cast<int>(spanY / size) + 1;
+    head.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), -1);
+    for (size_t i = 0; i < n; ++i) Insert(i, boxes.Get(i));
+}
+
+bool Physic::Grid::CellRange(const AABB& box, int& x0, int& y0, int& x1, int& y1) const {
+    // The same monotone mapping for every box, so boxes that meet share a cell.
+    auto index = [this](float v, float origin, int count) {
+        float c = std::floor((v - origin) / cell);
+        if (!(c > 0.0f)) return 0;
+        if (c >= static_cast<float>(count - 1)) return count - 1;
+        return static_cast<int>(c);
+    };
+    if (std::isnan(box.min.x) || std::isnan(box.min.y) || std::isnan(box.max.x) || std::isnan(box.max.y))
+        return false;
+    x0 = index(box.min.x, originX, columns);
+    x1 = index(box.max.x, originX, columns);
+    y0 = index(box.min.y, originY, rows);
+    y1 = index(box.max.y, originY, rows);
+    return x0 <= x1 && y0 <= y1;
+}
+
+void Physic::Grid::Insert(size_t item, const AABB& box) {
+    if (std::isnan(box.min.x) || std::isnan(box.min.y) || std::isnan(box.max.x) || std::isnan(box.max.y)) return;
+    int x0, y0, x1, y1;
+    const bool finite = std::isfinite(box.min.x) && std::isfinite(box.min.y) && std::isfinite(box.max.x) &&
+                        std::isfinite(box.max.y);
+    if (!finite || !CellRange(box, x0, y0, x1, y1) ||
+        static_cast<long>(x1 - x0 + 1) * static_cast<long>(y1 - y0 + 1) > 16) {
+        large.push_back(item);
+        return;
+    }
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            int32_t& first = head[static_cast<size_t>(y) * static_cast<size_t>(columns) + static_cast<size_t>(x)];
+            nodes.push_back(Node{static_cast<uint32_t>(item), first});
+            first = static_cast<int32_t>(nodes.size() - 1);
+        }
+}
+
+void Physic::Grid::Query(const AABB& box, size_t after, std::vector<size_t>& out) {
+    out.clear();
+    if (++query == 0) {
+        std::fill(stamp.begin(), stamp.end(), 0);
+        query = 1;
+    }
+    auto offer = [&](size_t item) {
+        if (after != kNone && item <= after) return;
+        if (stamp[item] == query) return;
+        stamp[item] = query;
+        out.push_back(item);
+    };
+    for (size_t item : large) offer(item);
+    int x0, y0, x1, y1;
+    if (columns > 0 && CellRange(box, x0, y0, x1, y1)) {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                for (int32_t node = head[static_cast<size_t>(y) * static_cast<size_t>(columns) + static_cast<size_t>(x)];
+                     node != -1; node = nodes[static_cast<size_t>(node)].next)
+                    offer(nodes[static_cast<size_t>(node)].item);
+    }
+    std::sort(out.begin(), out.end());
 }
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
@@ -15,6 +16,7 @@ class GameObject;
 class Transform;
 class RigidBody;
 class BoxCollision;
+class Component;
 
 // The box of an object: from its BoxCollision when given, else from the Transform's scale (with a message).
 AABB ComputeBox(const Transform* transform, const BoxCollision* box);
@@ -78,15 +80,56 @@ private:
     };
     static constexpr size_t kNone = static_cast<size_t>(-1);
 
+    // Uniform grid over boxes: each box is listed in every cell it covers; boxes too large or not finite
+    // are listed apart and offered to every query. A box that moved is listed again in its new cells, so
+    // a query may offer boxes that no longer meet: callers test each one.
+    class Grid {
+    public:
+        void Build(const Boxes& boxes);
+        void Insert(size_t item, const AABB& box);
+        // Items listed in the cells `box` covers, ascending, each once, all above `after` (kNone: all).
+        void Query(const AABB& box, size_t after, std::vector<size_t>& out);
+
+    private:
+        bool CellRange(const AABB& box, int& x0, int& y0, int& x1, int& y1) const;
+        float originX = 0, originY = 0, cell = 1;
+        int columns = 0, rows = 0;
+        std::vector<int32_t> head;  // first node of each cell, -1 for none
+        struct Node {
+            uint32_t item;
+            int32_t next;
+        };
+        std::vector<Node> nodes;
+        std::vector<size_t> large;
+        std::vector<uint32_t> stamp;  // per item, the query that last offered it
+        uint32_t query = 0;
+    };
+
     void CollideWithStatics(Body& a);
     void CollideDynamics();
-    void CollideDynamic(size_t a, size_t b, bool storeBounds);
+    // True when the pair was pushed apart.
+    bool CollideDynamic(size_t a, size_t b, bool storeBounds);
+
+    // The objects and component lists the body list was made from.
+    bool SameObjectsAsLastStep(const std::vector<std::shared_ptr<GameObject>>& objects) const;
+    std::vector<const GameObject*> seenObjects;
+    std::vector<size_t> seenCounts;
+    std::vector<const Component*> seenComponents;
+    std::vector<std::weak_ptr<GameObject>> heldObjects;
+    std::vector<std::weak_ptr<Component>> heldComponents;
 
     std::vector<Body> bodies;  // scratch lists, kept to avoid reallocating every step
     std::vector<Body> statics;
     std::vector<Body> dynamics;
     Boxes staticBoxes;
     Boxes dynamicBoxes;
+    // The static grid is made again only when a static box or the static list changed.
+    Grid staticGrid;
+    Boxes gridStaticBoxes;
+    std::vector<GameObject*> gridStatics;
+    bool staticGridBuilt = false;
+    Grid dynamicGrid;
+    std::vector<size_t> candidates;
     size_t lastStatic = kNone;  // the last static with a Transform
     std::unordered_set<int32_t> reportedMassless;  // object ids already reported for mass 0
 };
