@@ -1,6 +1,7 @@
 // The game's classes and levels, in lookup order, and its answers to the engine's hooks.
 #include "Core/GameHooks.h"
 #include "Game/Level/TestLevels.h"
+#include "Game/Logic/PlayerLogic/PlayerLogic.h"
 #include "Game/Shared/LevelEvidence.h"
 #include "Game/Shared/RunState.h"
 #include "Game/Shared/StageProgress.h"
@@ -18,7 +19,7 @@ void AppendComponentPrototypes(std::vector<std::shared_ptr<Component>>& prototyp
     // ConditionalDoor, BlackScreen, Background, AllUIScript, DecoLogic, Sabotage, FireLogic,
     // AreaAudioCues, LevelEventManager, NPCLogic, AdvancedSabotage, Payload, IntroScript,
     // CheckpointFeedback, LevelSelectionPlayer, LevelSelectionCard.
-    (void)prototypes;
+    prototypes.push_back(std::make_shared<PlayerLogic>(nullptr));
 }
 
 void AppendLevels(std::vector<std::shared_ptr<Level>>& levels) {

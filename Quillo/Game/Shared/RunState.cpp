@@ -1,9 +1,14 @@
 #include "Game/Shared/RunState.h"
 
+#include "Game/Logic/PlayerLogic/PlayerLogic.h"
 #include "Game/Shared/StageProgress.h"
 
 namespace Engine {
 
-void ResetGameRunState() { ResetStageProgress(); }
+void ResetGameRunState() {
+    ResetStageProgress();
+    gPlayers.clear();
+    gSpeedCheat = false;
+}
 
 }  // namespace Engine
