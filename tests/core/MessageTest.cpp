@@ -95,3 +95,14 @@ TEST(LevelRegistry, RegisteredLevelsHaveDistinctIdsAndNames) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Messages, AMessageIsSentInOneLine) {
+    engine.DeliverMessage(Message("LEVEL_MENU"));
+    EXPECT_EQ(engine.nextLevelId, 10);
+    engine.DeliverMessage(Message(0, "QUIT"));
+    EXPECT_EQ(engine.nextLevelId, 29);
+}
+
+}  // namespace

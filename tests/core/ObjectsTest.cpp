@@ -9,6 +9,7 @@
 #include "Core/ComponentPrototypes.h"
 #include "Core/CoreEngine.h"
 #include "Core/GameObject.h"
+#include "Serialization/PropertyText.h"
 #include "TestSupport.h"
 
 using namespace Engine;
@@ -212,6 +213,122 @@ TEST(GameObject, GetComponentsFindsTheFirstOfEachClassInOneWalk) {
     EXPECT_EQ(sprite, first);
     EXPECT_EQ(transform, object.GetComponent<Transform>());
     EXPECT_EQ(text, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NoObject, ComponentOperationsAnswerNoneFalseOrEmpty) {
+    CoreEngine engine;
+    const int32_t countBefore = gGameObjectCount;
+    ObjectRef missing = engine.FindObject("NoSuchObject");
+    EXPECT_EQ(static_cast<GameObject*>(missing), nullptr);
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(missing->GetComponent<Transform>(), nullptr);
+    EXPECT_EQ(missing->GetComponent<Sprite>("Sprite"), nullptr);
+    EXPECT_EQ(missing->GetComponent("Transform"), nullptr);
+    EXPECT_EQ(missing->GetComponentById(Transform::kTypeId), nullptr);
+    EXPECT_FALSE(missing->AddComponent("Transform"));
+    EXPECT_FALSE(missing->AddComponent(Transform::kTypeId));
+    EXPECT_EQ(missing->AddComponent<Transform>(), nullptr);
+    EXPECT_FALSE(missing->RemoveComponent("Transform"));
+    EXPECT_FALSE(missing->RemoveComponent(Transform::kTypeId));
+    EXPECT_TRUE(missing->GetLogicComponents().empty());
+    EXPECT_FALSE(missing->SetName("Somebody"));
+    // Nothing stuck to the stand-in, and it took no object number.
+    EXPECT_TRUE(GameObject::None().components.empty());
+    EXPECT_EQ(engine.FindObject("Somebody"), nullptr);
+    EXPECT_EQ(gGameObjectCount, countBefore);
+}
+
+TEST(NoObject, FoundObjectsStillWorkThroughTheReference) {
+    CoreEngine engine;
+    GameObject* made = engine.CreateObject("Crate");
+    ObjectRef found = engine.FindObject("Crate");
+    ASSERT_EQ(found.get(), made);
+    EXPECT_TRUE(found->AddComponent("Transform"));
+    EXPECT_EQ(found->GetComponent<Transform>(), made->GetComponent<Transform>());
+    EXPECT_NE(made->GetComponent<Transform>(), nullptr);
+    GameObject* plain = engine.FindObject("Crate");
+    EXPECT_EQ(plain, made);
+}
+
+// A text for each property that differs from what a fresh component holds.
+std::string DistinctText(const Property& property, size_t index) {
+    std::string current;
+    PropertyToText(property.value, property.type, current);
+    switch (property.type) {
+        case kPropertyBool: return current == "1" || current == "true" ? "0" : "1";
+        case kPropertyChar:
+        case kPropertyUnsignedChar: return std::to_string(40 + index % 50);
+        case kPropertyInt:
+        case kPropertyUnsignedInt: return std::to_string(1000 + index);
+        case kPropertyFloat:
+        case kPropertyDouble: return std::to_string(index) + ".25";
+        default: return "text " + std::to_string(index);
+    }
+}
+
+TEST(ComponentPrototypes, EveryCloneCarriesItsValuesAndPointsIntoItself) {
+    GameObject owner("Owner");
+    for (const auto& prototype : gComponentPrototypes) {
+        const std::string type = prototype->GetTypeName();
+        std::shared_ptr<Component> original = prototype->Create(&owner);
+        ASSERT_TRUE(original) << type;
+        EXPECT_EQ(original->owner, &owner) << type;
+        std::vector<std::string> expected;
+        for (size_t i = 0; i < original->properties.size(); ++i) {
+            Property& property = original->properties[i];
+            if (property.type == kPropertyVectorString) static_cast<std::vector<std::string>*>(property.value)->clear();
+            SetPropertyFromText(property.value, property.type, DistinctText(property, i));
+        }
+        // Read back once all are set: two keys may share one field.
+        for (const Property& property : original->properties) {
+            std::string text;
+            PropertyToText(property.value, property.type, text);
+            expected.push_back(text);
+        }
+        original->eventFlag = true;
+
+        std::shared_ptr<Component> clone = original->Clone();
+        ASSERT_TRUE(clone) << type;
+        EXPECT_EQ(clone->GetTypeId(), original->GetTypeId()) << type;
+        EXPECT_EQ(clone->owner, &owner) << type;
+        EXPECT_TRUE(clone->eventFlag) << type;
+        ASSERT_EQ(clone->properties.size(), original->properties.size()) << type;
+        const auto originalStart = reinterpret_cast<std::uintptr_t>(original.get());
+        const auto cloneStart = reinterpret_cast<std::uintptr_t>(clone.get());
+        for (size_t i = 0; i < clone->properties.size(); ++i) {
+            const Property& copied = clone->properties[i];
+            const Property& source = original->properties[i];
+            const std::string what = type + "." + copied.name;
+            EXPECT_EQ(copied.name, source.name) << what;
+            EXPECT_EQ(copied.type, source.type) << what;
+            // The same field, at the same place in the clone.
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(copied.value) - cloneStart,
+                      reinterpret_cast<std::uintptr_t>(source.value) - originalStart)
+                << what;
+            std::string text;
+            PropertyToText(copied.value, copied.type, text);
+            EXPECT_EQ(text, expected[i]) << what;
+            // A lookup by key finds the clone's field (the first entry with the key).
+            size_t first = 0;
+            while (clone->properties[first].name != copied.name) ++first;
+            EXPECT_EQ(clone->GetProperty(copied.name), clone->properties[first].value) << what;
+        }
+        // Writing the clone leaves the original alone.
+        for (size_t i = 0; i < clone->properties.size(); ++i) {
+            Property& copied = clone->properties[i];
+            if (copied.type == kPropertyVectorString) static_cast<std::vector<std::string>*>(copied.value)->clear();
+            SetPropertyFromText(copied.value, copied.type, DistinctText(original->properties[i], i + 7));
+        }
+        for (size_t i = 0; i < clone->properties.size(); ++i) {
+            std::string text;
+            PropertyToText(original->properties[i].value, original->properties[i].type, text);
+            EXPECT_EQ(text, expected[i]) << type << "." << original->properties[i].name;
+        }
+    }
 }
 
 }  // namespace

@@ -293,3 +293,40 @@ TEST_F(InputFixture, EveryQueryRunsTheTimersDown) {
     EXPECT_EQ(gControllerLocks[64 + 5].seconds, 0.0f);
     EXPECT_GE(fake->joystickUpdates, 3);
 }
+
+namespace {
+
+// One message pump as the window system runs it each frame.
+void Pump() {
+    Platform::BeginEventPump();
+    Platform::Event event;
+    while (Platform::PollEvent(event)) {
+    }
+}
+
+TEST_F(InputFixture, KeyTappedBetweenTwoFramesCountsForOneFrame) {
+    fake->TapKey(Vk::KeyA);
+    Pump();
+    EXPECT_TRUE(KeyDown(Vk::KeyA));
+    EXPECT_TRUE(KeyPressed(Vk::KeyA));
+    EXPECT_FALSE(KeyPressed(Vk::KeyA));
+    Pump();
+    EXPECT_FALSE(KeyDown(Vk::KeyA));
+    EXPECT_FALSE(KeyPressed(Vk::KeyA));
+    // The next tap is a new press.
+    fake->TapKey(Vk::KeyA);
+    Pump();
+    EXPECT_TRUE(KeyPressed(Vk::KeyA));
+}
+
+TEST_F(InputFixture, TapWhileHeldIsOnePress) {
+    fake->SetKey(Vk::Space, true);
+    Pump();
+    EXPECT_TRUE(KeyPressed(Vk::Space));
+    fake->TapKey(Vk::Space);
+    Pump();
+    EXPECT_TRUE(KeyDown(Vk::Space));
+    EXPECT_FALSE(KeyPressed(Vk::Space));
+}
+
+}  // namespace
