@@ -1,6 +1,10 @@
 // The game's classes and levels, in lookup order, and its answers to the engine's hooks.
 #include "Core/GameHooks.h"
 #include "Game/Level/TestLevels.h"
+#include "Game/Logic/CameraLogic/CameraLogic.h"
+#include "Game/Logic/CheckPoint/CheckPoint.h"
+#include "Game/Logic/CheckpointFeedback/CheckpointFeedback.h"
+#include "Game/Logic/EndGameLogic/EndGameLogic.h"
 #include "Game/Logic/PlayerLogic/PlayerLogic.h"
 #include "Game/Shared/LevelEvidence.h"
 #include "Game/Shared/RunState.h"
@@ -20,6 +24,10 @@ void AppendComponentPrototypes(std::vector<std::shared_ptr<Component>>& prototyp
     // AreaAudioCues, LevelEventManager, NPCLogic, AdvancedSabotage, Payload, IntroScript,
     // CheckpointFeedback, LevelSelectionPlayer, LevelSelectionCard.
     prototypes.push_back(std::make_shared<PlayerLogic>(nullptr));
+    prototypes.push_back(std::make_shared<CameraLogic>(nullptr));
+    prototypes.push_back(std::make_shared<EndGameLogic>(nullptr));
+    prototypes.push_back(std::make_shared<CheckPoint>(nullptr));
+    prototypes.push_back(std::make_shared<CheckpointFeedback>(nullptr));
 }
 
 void AppendLevels(std::vector<std::shared_ptr<Level>>& levels) {

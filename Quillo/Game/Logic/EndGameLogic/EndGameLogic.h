@@ -1,0 +1,46 @@
+#pragma once
+// The one place a game level is won or lost: a full-view overlay fades in, the HUD hides, then the
+// next level is written (game over, the level's successor, or one of the two endings).
+
+#include <cstdint>
+
+#include "Script/Script.h"
+
+namespace Engine {
+
+class EndGameLogic : public Component {
+    QUILLO_COMPONENT(EndGameLogic, 33)
+public:
+    Transform* transform = nullptr;  // the overlay's place, cached at Initialize
+    Sprite* sprite = nullptr;        // the overlay's picture, cached at Initialize
+    bool endRequested = false;       // end as a win from Update; never cleared
+
+    explicit EndGameLogic(GameObject* owner = nullptr) : Component(owner) {}
+
+    bool Initialize() override;
+    bool Update() override;
+
+    // One step of the end fade, then the level switch. Callers call it every frame while their end
+    // condition holds; the fade advances once per frame however many callers there are.
+    void EndLevel(bool lose);
+    // The half-transparent dim of a level's opening seconds.
+    void ShowOverlay();
+    void HideOverlay();
+
+    bool EndingChosen() const { return endingChosen; }
+    LevelId ChosenEnding() const { return chosenEnding; }
+
+private:
+    bool PlaceOverlay();
+    void ChooseEnding();
+
+    int32_t fadeFrame = -1;  // the frame whose fade step is done
+    bool endingChosen = false;
+    LevelId chosenEnding = kNoLevel;
+};
+
+// Lines of every file in the folder (an empty line counts, a last line without a line feed counts),
+// then every file there is emptied. Sub-folders and files that do not open add nothing.
+int CountAndEmptyEvidence(const std::string& folder);
+
+}  // namespace Engine
