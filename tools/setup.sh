@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   python3 python3-pil sox espeak-ng
+  clang libclang-rt-14-dev
 )
 
 SUDO=""
