@@ -105,3 +105,30 @@ TEST_F(BindSpritesTest, SpriteSourceChangeLeavesGridModeAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A name of 256 or more characters, from a sprite source or an atlas image path, is a missing file with
+// one line, never a file-system exception.
+TEST(LongImageNames, AreMissingFilesWithOneLine) {
+    const std::string longName(300, 'a');
+    const std::string cases[] = {longName + ".png", "Spritesheet/" + longName + ".png", longName + "/b.png",
+                                 std::string(5000, 'b')};
+    for (const std::string& name : cases) {
+        CoreEngine engine;
+        auto graphic = std::make_shared<Graphic>(&engine);
+        engine.systems.push_back(graphic);
+        engine.CreateObject("O")->AddComponent<Sprite>()->spriteSource = name;
+        ::testing::internal::CaptureStderr();
+        EXPECT_NO_THROW(LoadTexture(name));
+        EXPECT_NO_THROW(graphic->BindSprites());
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        // One line per attempt, each naming the refused file.
+        size_t lines = 0;
+        for (size_t at = err.find('\n'); at != std::string::npos; at = err.find('\n', at + 1)) ++lines;
+        EXPECT_EQ(lines, 2u) << err.substr(0, 200);
+        EXPECT_EQ(err.find("SFML FAILED TO LOAD ../Data/Art/" + name.substr(0, 20)), 0u) << err.substr(0, 200);
+    }
+}
+
+}  // namespace

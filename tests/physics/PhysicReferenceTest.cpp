@@ -117,9 +117,9 @@ void ReferenceStep(CoreEngine& engine, float dt) {
 }
 
 // Crowded random scenes: overlapping walls and movers, ghosts, bodies without a box or a transform.
-void BuildScene(CoreEngine& engine, unsigned seed, int count) {
+void BuildScene(CoreEngine& engine, unsigned seed, int count, float spread = 60.0f) {
     std::mt19937 rng(seed);
-    std::uniform_real_distribution<float> pos(-60.0f, 60.0f), size(2.0f, 30.0f), speed(-200.0f, 200.0f);
+    std::uniform_real_distribution<float> pos(-spread, spread), size(2.0f, 30.0f), speed(-200.0f, 200.0f);
     for (int i = 0; i < count; ++i) {
         GameObject* o = engine.CreateObject("Body");
         int kind = static_cast<int>(rng() % 20);
@@ -164,6 +164,62 @@ void BuildScene(CoreEngine& engine, unsigned seed, int count) {
 
 bool Same(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
+// Positions, contact sides, flags and stored bounds of two scenes built alike, bit for bit.
+::testing::AssertionResult SameScenes(CoreEngine& mine, CoreEngine& reference) {
+    if (mine.objects.size() != reference.objects.size()) return ::testing::AssertionFailure() << "object counts";
+    for (size_t i = 0; i < mine.objects.size(); ++i) {
+        GameObject* a = mine.objects[i].get();
+        GameObject* b = reference.objects[i].get();
+        Transform* ta = a->GetComponent<Transform>();
+        Transform* tb = b->GetComponent<Transform>();
+        if (ta && !(Same(ta->translation.x, tb->translation.x) && Same(ta->translation.y, tb->translation.y)))
+            return ::testing::AssertionFailure() << "body " << i << ": " << ta->translation.x << "," << ta->translation.y
+                                                 << " vs " << tb->translation.x << "," << tb->translation.y;
+        RigidBody* ra = a->GetComponent<RigidBody>();
+        RigidBody* rb = b->GetComponent<RigidBody>();
+        if (ra && ra->touchingStatic != rb->touchingStatic) return ::testing::AssertionFailure() << "touching " << i;
+        BoxCollision* ba = a->GetComponent<BoxCollision>();
+        BoxCollision* bb = b->GetComponent<BoxCollision>();
+        if (ba && ba->contactSides != bb->contactSides) return ::testing::AssertionFailure() << "sides " << i;
+        if (ba && !(Same(ba->bounds.min.x, bb->bounds.min.x) && Same(ba->bounds.min.y, bb->bounds.min.y) &&
+                    Same(ba->bounds.max.x, bb->bounds.max.x) && Same(ba->bounds.max.y, bb->bounds.max.y)))
+            return ::testing::AssertionFailure() << "bounds " << i;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Something a script does between steps, done to both scenes alike.
+void Disturb(CoreEngine& engine, int step, std::mt19937& rng) {
+    std::uniform_real_distribution<float> shift(-30.0f, 30.0f);
+    const size_t n = engine.objects.size();
+    switch (step % 4) {
+        case 0:  // a wall moves
+            for (size_t i = 0; i < n; ++i) {
+                RigidBody* rb = engine.objects[i]->GetComponent<RigidBody>();
+                Transform* t = engine.objects[i]->GetComponent<Transform>();
+                if (rb && t && rb->dynamicState == 1) {
+                    t->translation.x += shift(rng);
+                    break;
+                }
+            }
+            break;
+        case 1: {  // a body comes
+            GameObject* o = engine.CreateObject("Late");
+            o->AddComponent<Transform>()->translation = Vec3(shift(rng), shift(rng), 0.0f);
+            o->AddComponent<RigidBody>()->dynamicState = static_cast<int>(rng() % 2);
+            BoxCollision* box = o->AddComponent<BoxCollision>();
+            box->scaleHorizontal = box->scaleVertical = 12.0f;
+            break;
+        }
+        case 2:  // a body loses its box
+            engine.objects[rng() % n]->RemoveComponent(BoxCollision::kTypeId);
+            break;
+        default:  // a body changes between static and dynamic
+            if (RigidBody* rb = engine.objects[rng() % n]->GetComponent<RigidBody>()) rb->dynamicState = 1 - (rb->dynamicState % 2);
+            break;
+    }
+}
+
 TEST(PhysicReference, StepMatchesThePlainAlgorithm) {
     QuilloTest::CaptureStdout quiet;
     for (unsigned seed = 1; seed <= 60; ++seed) {
@@ -199,6 +255,36 @@ TEST(PhysicReference, StepMatchesThePlainAlgorithm) {
                     << "seed " << seed << " body " << i << " bounds " << ba->bounds.min.x << " vs "
                     << bb->bounds.min.x;
             }
+        }
+    }
+}
+
+// Wide scenes over many grid cells, stepped a few hundred times while scripts move walls, add bodies
+// and take boxes away.
+TEST(PhysicReference, LongRunsWithChangesMatchThePlainAlgorithm) {
+    QuilloTest::CaptureStdout quiet;
+    struct Case {
+        unsigned seed;
+        int count;
+        float spread;
+        int disturbEvery;  // 0: never
+    };
+    const Case cases[] = {{101, 120, 400.0f, 0}, {102, 300, 900.0f, 25}, {103, 60, 80.0f, 10}, {104, 200, 3000.0f, 40},
+                          {105, 150, 250.0f, 7}};
+    for (const Case& c : cases) {
+        CoreEngine mine, reference;
+        BuildScene(mine, c.seed, c.count, c.spread);
+        BuildScene(reference, c.seed, c.count, c.spread);
+        Physic physic(&mine);
+        std::mt19937 rngMine(c.seed), rngReference(c.seed);
+        for (int step = 0; step < 300; ++step) {
+            if (c.disturbEvery && step % c.disturbEvery == 0) {
+                Disturb(mine, step / c.disturbEvery, rngMine);
+                Disturb(reference, step / c.disturbEvery, rngReference);
+            }
+            physic.Step();
+            ReferenceStep(reference, static_cast<float>(1.0 / 60.0));
+            ASSERT_TRUE(SameScenes(mine, reference)) << "seed " << c.seed << " step " << step;
         }
     }
 }

@@ -160,6 +160,23 @@ TEST_F(PhysicTest, StaticBodyGainsVelocityButNeitherMovesNorLosesIt) {
     EXPECT_NEAR(Rb(o)->velocity.x, 1.0f, 1e-5);
 }
 
+// Every restart makes new objects with new ids; the reports of the old ones go.
+TEST_F(PhysicTest, MasslessReportsDoNotGrowWithRestarts) {
+    QuilloTest::CaptureStdout out;
+    for (bool freed : {true, false}) {
+        for (int restart = 0; restart < 20; ++restart) {
+            if (freed) ASSERT_TRUE(physic.Free());
+            engine.ClearObjects();
+            Rb(Body("Massless", 0, 0, RigidBody::kDynamic))->mass = 0.0f;
+            Rb(Body("AlsoMassless", 50, 0, RigidBody::kStatic))->mass = 0.0f;
+            ASSERT_TRUE(physic.Initialize());
+            physic.Step();
+            physic.Step();
+            EXPECT_LE(physic.ReportedMasslessCount(), 2u) << (freed ? "freed" : "not freed") << " restart " << restart;
+        }
+    }
+}
+
 TEST_F(PhysicTest, MassZeroIsSkippedWithOneMessage) {
     GameObject* heavy = Body("Massless", 0, 0, RigidBody::kDynamic);
     Rb(heavy)->mass = 0.0f;

@@ -279,9 +279,12 @@ unsigned int LoadTexture(const std::string& name) {
     bool loaded = false;
     if (name.empty()) {
         std::cerr << "SFML FAILED TO LOAD: no image named (empty sprite source)" << std::endl;
-    } else if (std::filesystem::is_regular_file(path)) {
+    } else if (std::error_code ec; std::filesystem::is_regular_file(path, ec)) {
         loaded = image.loadFromFile(path);
         if (!loaded) std::cerr << "SFML FAILED TO LOAD " << path << std::endl;
+    } else if (ec) {
+        // A name the file system refuses (too long, a bad character) names no file.
+        std::cerr << "SFML FAILED TO LOAD " << path << " (" << ec.message() << ")" << std::endl;
     } else {
         std::cerr << "SFML FAILED TO LOAD " << path << " (no such file)" << std::endl;
     }
@@ -471,24 +474,26 @@ void Graphic::BindSprites() {
     if (!engine) return;
     for (const auto& object : engine->objects) {
         if (!object) continue;
-        Sprite* sprite = object->GetComponent<Sprite>();
-        if (!sprite) continue;
-        bool matched = false;
-        for (const TextureAtlas& atlas : atlases) {
-            for (const AtlasEntry& entry : atlas.entries) {
-                if (sprite->spriteSource.find(entry.name) == std::string::npos) continue;
-                matched = true;
-                sprite->atlasFrame = true;
-                sprite->atlasImage = atlas.imagePath;
-                auto it = textures.find("Spritesheet/" + atlas.imagePath);
-                if (it != textures.end()) sprite->textureId = it->second;
-                sprite->frameOffset = entry.uvOffset;
-                sprite->mesh = entry.mesh;
-                break;
-            }
-        }
-        if (!matched) sprite->textureId = GetTexture(sprite->spriteSource);
+        if (Sprite* sprite = object->GetComponent<Sprite>()) BindSprite(*sprite);
     }
+}
+
+void Graphic::BindSprite(Sprite& sprite) {
+    bool matched = false;
+    for (const TextureAtlas& atlas : atlases) {
+        for (const AtlasEntry& entry : atlas.entries) {
+            if (sprite.spriteSource.find(entry.name) == std::string::npos) continue;
+            matched = true;
+            sprite.atlasFrame = true;
+            sprite.atlasImage = atlas.imagePath;
+            auto it = textures.find("Spritesheet/" + atlas.imagePath);
+            if (it != textures.end()) sprite.textureId = it->second;
+            sprite.frameOffset = entry.uvOffset;
+            sprite.mesh = entry.mesh;
+            break;
+        }
+    }
+    if (!matched) sprite.textureId = GetTexture(sprite.spriteSource);
 }
 
 // ---------------------------------------------------------------- system slots

@@ -128,6 +128,8 @@ public:
 
     void LoadAtlases();
     void BindSprites();
+    // Binds one sprite to its atlas frame or image, as BindSprites does for every sprite.
+    void BindSprite(Sprite& sprite);
 
     // Frame.
     void UpdateView();

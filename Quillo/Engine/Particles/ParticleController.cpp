@@ -14,6 +14,7 @@
 #include "Core/CoreEngine.h"
 #include "Core/Log.h"
 #include "Debug/Timing.h"
+#include "Graphics/Graphic.h"
 #include "Time/FrameClock.h"
 #include "Time/Random.h"
 
@@ -76,6 +77,9 @@ void ParticleController::CreatePool(ParticleEmitter& e) {
                   << count << " is above " << kMaxPoolSize << ", the pool keeps " << kMaxPoolSize << std::endl;
         count = kMaxPoolSize;
     }
+    // Each sprite is bound as it is made, so a pool made after the renderer's Initialize is textured too.
+    Graphic* renderer = core->GetSystem<Graphic>();
+    if (renderer && !GlReady()) renderer = nullptr;
     for (int32_t i = 0; i < count; ++i) {
         GameObject* particle = core->CreateObject("Particle" + std::to_string(i));
         pooled[particle] = core->objects.back();
@@ -89,6 +93,7 @@ void ParticleController::CreatePool(ParticleEmitter& e) {
             LoadAtlasAnimation(e.particleSprite, particle);
         else
             sprite->spriteSource = e.particleSprite;
+        if (renderer) renderer->BindSprite(*sprite);
 
         Vec3 tint = e.tintColor;
         if (e.isThisCheckpoint) {

@@ -107,6 +107,12 @@ bool Physic::Load() {
     return true;
 }
 
+bool Physic::Free() {
+    // The level's objects go; ids only grow, so their reports would never be asked for again.
+    reportedMassless.clear();
+    return true;
+}
+
 bool Physic::Unload() {
     WriteLog("System", "PHYSIC::UNLOAD ... DONE");
     return true;
@@ -154,6 +160,13 @@ void Physic::Step() {
             Body b{object.get(), nullptr, nullptr, nullptr};
             std::tie(b.transform, b.body, b.box) = object->GetComponents<Transform, RigidBody, BoxCollision>();
             if (b.body) bodies.push_back(b);
+        }
+        // Reports of bodies that left the list are dropped.
+        if (!reportedMassless.empty()) {
+            std::unordered_set<int32_t> live;
+            for (const Body& b : bodies)
+                if (reportedMassless.count(b.object->id)) live.insert(b.object->id);
+            reportedMassless.swap(live);
         }
     }
 

@@ -38,7 +38,10 @@ public:
     bool Load() override;
     bool Initialize() override { return true; }
     bool Update() override;
-    bool Free() override { return true; }
+    bool Free() override;
+
+    // Bodies reported for mass 0 whose report still stands (they are reported once each).
+    size_t ReportedMasslessCount() const { return reportedMassless.size(); }
     bool Unload() override;
 
     // One fixed step over the engine's objects: forces, integration, contacts, friction.
