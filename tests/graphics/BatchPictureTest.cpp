@@ -113,7 +113,8 @@ TEST(BatchPicture, ManySpritesOfOneSheetMatchTheDrawsOneByOne) {
     ExpectBatchingChangesNothing(scene, 300);
 }
 
-// A particle pool made after the renderer's Initialize has its textures, whatever the order of systems.
+// A particle pool made after the renderer's Initialize has its textures, whatever the order of systems; a
+// plain image is named from a leading ".", anything else names atlas frames.
 TEST(BatchPicture, ParticlePoolMadeAfterTheRendererIsTextured) {
     RenderScene scene;
     WriteImage(scene.sandbox.DataPath("Art/spark.png"), 4, 4, [](unsigned, unsigned) { return sf::Color::White; });
@@ -129,7 +130,7 @@ TEST(BatchPicture, ParticlePoolMadeAfterTheRendererIsTextured) {
         const char* texture;  // the cache key the particles must be bound to
         bool atlas;
     };
-    for (const Case& c : {Case{"spark.png", "spark.png", false}, Case{"Smoke", "Spritesheet/fx.png", true}}) {
+    for (const Case& c : {Case{"./spark.png", "./spark.png", false}, Case{"Smoke", "Spritesheet/fx.png", true}}) {
         scene.engine->ClearObjects();
         GameObject* emitterObject = scene.Add("Emitter", 0, 0, 0, 1, 1);
         ParticleEmitter* emitter = emitterObject->AddComponent<ParticleEmitter>();
