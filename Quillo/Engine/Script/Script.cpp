@@ -62,7 +62,11 @@ void SetZoom(float zoom) {
     if (Graphic* graphic = gCoreEngine ? gCoreEngine->GetSystem<Graphic>() : nullptr) graphic->zoom = zoom;
 }
 
-void WindowSize(int& width, int& height) { Platform::GetWindowSize(width, height); }
+// WindowSize is the renderer's (Graphics/Graphic.cpp): the window's size, or the window system's.
+
+bool ControllerConnected(int controller) {
+    return controller >= 0 && controller < Platform::kMaxJoysticks && Platform::GetJoystick(controller).connected;
+}
 
 
 bool RegisterSound(const std::string& file, const std::string& name) {

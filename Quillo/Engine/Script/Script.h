@@ -65,6 +65,11 @@ void SetZoom(float zoom);
 void WindowSize(int& width, int& height);
 
 
+// ---- Input ----
+
+// Whether a controller is plugged in at that index (0 to 7); false for any other index.
+bool ControllerConnected(int controller);
+
 // ---- Sound ----
 
 // The tag and group every script passes.

@@ -49,6 +49,15 @@ private:
     }
 };
 
+// Where a player script stands in gPlayers: set by the constructor that appends the owner; a copy
+// is not listed (it leaves the list alone when destroyed).
+struct PlayersEntry {
+    GameObject* object = nullptr;
+    PlayersEntry() = default;
+    PlayersEntry(const PlayersEntry&) {}
+    PlayersEntry& operator=(const PlayersEntry&) { return *this; }
+};
+
 class PlayerLogic : public Component {
     QUILLO_COMPONENT(PlayerLogic, 11)
 public:
@@ -121,7 +130,6 @@ public:
     Sprite* sweatSprite = nullptr;
     Transform* sweatTransform = nullptr;
     Animation sweatAnimation;
-    float sweatTimer = 0.0f;
 
     explicit PlayerLogic(GameObject* owner = nullptr);
     ~PlayerLogic() override;
@@ -147,11 +155,13 @@ public:
     void TryGrabEvidence();
 
 private:
+    PlayersEntry listed;
     void CreateSweatIcon();
     void CreateShadow();
     void RemoveCompanions();
-    bool Pad(int code) const;
-    bool ActionInput();
+    bool Key(int32_t binding) const;
+    bool Pad(int32_t code) const;
+    bool PadTriggered(int32_t code);
     bool TouchesDoorWhileCarrying();
 };
 
