@@ -68,12 +68,13 @@ bool CheckPoint::Update() {
     for (GameObject* object : players) {
         PlayerLogic* player = PlayerOf(object);
         if (!player || !object->GetComponent<Transform>()) continue;
-        const Vec2 penalty(player->penaltyPositionX, player->penaltyPositionY);
-        if (player->no == 1 && penalty == centre) continue;
-        if (player->no == 2 && penalty == Vec2(centre.x + kPlayer2Offset, centre.y)) continue;
+        // Already placed here: the position this checkpoint gives the player, compared exactly. A
+        // player numbered neither 1 nor 2 never counts as placed.
+        const Vec2 position = PenaltyPositionFor(object);
+        const bool numbered = player->no == 1 || player->no == 2;
+        if (numbered && Vec2(player->penaltyPositionX, player->penaltyPositionY) == position) continue;
         if (CollisionQuery(object, owner) == 0) continue;
 
-        const Vec2 position = PenaltyPositionFor(object);
         player->penaltyPositionX = position.x;
         player->penaltyPositionY = position.y;
         player->poof = true;

@@ -58,11 +58,13 @@ bool EndGameLogic::Initialize() {
         sprite->enabled = false;
         sprite->transparency = 0.0f;
     }
-    fadeFrame = -1;
+    fadeStepped = false;
     return true;
 }
 
 bool EndGameLogic::Update() {
+    // Once per frame: the next fade step may come.
+    fadeStepped = false;
     if (endRequested) EndLevel(false);
     return true;
 }
@@ -96,15 +98,14 @@ void EndGameLogic::EndLevel(bool lose) {
     sprite->enabled = true;
     if (!HideHud()) std::cout << "uiscript bo static ptr" << std::endl;
 
-    // One fade step per frame, and the switch only in a frame after the step that finished it.
+    // One fade step between two of this component's updates (one frame) whatever the number of
+    // callers, and the switch only after the frame of the step that finished the fade.
     if (sprite->transparency < 1.0f) {
-        if (fadeFrame != gFrameCount) {
-            sprite->transparency += static_cast<float>(FrameTime());
-            fadeFrame = gFrameCount;
-        }
+        if (!fadeStepped) sprite->transparency += static_cast<float>(FrameTime());
+        fadeStepped = true;
         return;
     }
-    if (fadeFrame == gFrameCount) return;
+    if (fadeStepped) return;
 
     // The ending, once chosen, stands whoever calls next.
     if (endingChosen) {

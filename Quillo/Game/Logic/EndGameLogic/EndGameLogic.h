@@ -2,7 +2,7 @@
 // The one place a game level is won or lost: a full-view overlay fades in, the HUD hides, then the
 // next level is written (game over, the level's successor, or one of the two endings).
 
-#include <cstdint>
+#include <string>
 
 #include "Script/Script.h"
 
@@ -34,7 +34,7 @@ private:
     bool PlaceOverlay();
     void ChooseEnding();
 
-    int32_t fadeFrame = -1;  // the frame whose fade step is done
+    bool fadeStepped = false;  // this frame's fade step is done
     bool endingChosen = false;
     LevelId chosenEnding = kNoLevel;
 };
