@@ -1,5 +1,6 @@
 #include "Game/Shared/RunState.h"
 
+#include "Game/Logic/CheckPoint/CheckPoint.h"
 #include "Game/Logic/PlayerLogic/PlayerLogic.h"
 #include "Game/Shared/StageProgress.h"
 
@@ -8,6 +9,7 @@ namespace Engine {
 void ResetGameRunState() {
     ResetStageProgress();
     gPlayers.clear();
+    gCheckPoints.clear();
     gSpeedCheat = false;
 }
 
