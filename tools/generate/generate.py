@@ -110,7 +110,7 @@ def make_art():
                ("EmberParticle", art.ember())]
     effects += [("guardsweat_%d" % f, art.sweat(f)) for f in range(4)]
     # Action prompt: player 1's key, player 2's key, a controller button.
-    effects += [("ActionBtn1", art.key_icon("E")), ("ActionBtn2", art.key_icon("\u21b5")),
+    effects += [("ActionBtn1", art.key_icon("E")), ("ActionBtn2", art.key_icon("M")),
                 ("ActionBtn3", art.pad_icon())]
     write_atlas("Effects", effects, width=256)
 
@@ -177,7 +177,7 @@ def write(rel, text):
 
 def make_files():
     keys = {1: (87, 83, 65, 68, 69),      # W S A D E
-            2: (38, 40, 37, 39, 13)}      # arrows, Enter
+            2: (38, 40, 37, 39, 77)}      # arrows, M ('O' toggles the workshop doors)
     for no, codes in keys.items():
         names = ("keyboardUp", "keyboardDown", "keyboardLeft", "keyboardRight", "keyboardAction")
         body = "".join('    <int name="%s">%d</int>\n' % (n, c) for n, c in zip(names, codes))

@@ -43,6 +43,7 @@ SCHEMAS = {
         ("controlRight", "int", 11), ("controlUpLeft", "int", 12), ("controlUpRight", "int", 13),
         ("controlDownLeft", "int", 14), ("controlDownRight", "int", 15), ("penaltyPositionX", "float", 0.0),
         ("penaltyPositionY", "float", 0.0), ("shadowObject", "string", "")],
+    "CameraLogic": [],
 }
 
 # Where the players start; the checkpoint files hold the same positions.
@@ -229,8 +230,11 @@ def tavrel():
     objs.append(solid("Guard", "GuardFront_0", 330, -250, 9, 88, 88, box=(48, 60)))
     objs.append(player(1))
     objs.append(player(2))
+    # The follow camera keeps both players in view.
+    objs.append(Obj("CameraLogic").add("CameraLogic"))
     objs.append(text_obj("TitleText", "Tavrel - snowed in", -560, 300, (0.55, 0.08, 0.08)))
-    objs.append(text_obj("HintText", "Push the presents and crates about", -190, -345, (1.0, 0.95, 0.8)))
+    objs.append(text_obj("HintText", "Walk with W A S D and the arrow keys, push the presents and crates about",
+                         -190, -345, (1.0, 0.95, 0.8)))
     return objs
 
 

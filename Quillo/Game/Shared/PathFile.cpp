@@ -6,10 +6,14 @@ namespace Engine {
 
 namespace {
 
-// A path name stays inside its folder.
-bool SafeName(const std::string& name) {
-    return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-           name.find("..") == std::string::npos;
+// A path stays inside the data folder: nothing climbs out of it, and the file has a name.
+bool SafePath(const std::string& path) {
+    const std::string prefix = "../Data/";
+    const std::string inside = path.compare(0, prefix.size(), prefix) == 0 ? path.substr(prefix.size()) : path;
+    const size_t slash = inside.find_last_of('/');
+    const std::string file = slash == std::string::npos ? inside : inside.substr(slash + 1);
+    return !file.empty() && file != ".txt" && inside.find("..") == std::string::npos &&
+           inside.find('\\') == std::string::npos;
 }
 
 std::string PathIn(const char* folder, const std::string& name) {
@@ -23,8 +27,7 @@ std::string PatrolPathFile(const std::string& name) { return PathIn("PatrolPath"
 std::string FirePathFile(const std::string& name) { return PathIn("PutFirePath", name); }
 
 bool ReadPathFile(const std::string& path, std::vector<Vec2>& points) {
-    const size_t slash = path.find_last_of('/');
-    if (!SafeName(slash == std::string::npos ? path : path.substr(slash + 1))) return false;
+    if (!SafePath(path)) return false;
     std::ifstream file(path);
     if (!file) return false;
     float x = 0.0f, y = 0.0f;
