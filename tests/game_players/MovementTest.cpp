@@ -248,18 +248,15 @@ TEST(PlayerAction, AHeldKeyFiresOnceAndASecondPressWaitsHalfASecond) {
     scene.Press('E');
     EXPECT_EQ(FramesPressed(scene, player, 60), 1);
     scene.Release('E');
+    scene.Step();
+    scene.Tap('E');
+    EXPECT_TRUE(player->actionPressed);
     scene.Step(5);
-    // Pressed again 0.1 s after the first press's delay began... within 0.5 s: ignored.
-    Scene quick(OnePlayer());
-    PlayerLogic* q = Logic(quick);
-    quick.Tap('E');
-    EXPECT_TRUE(q->actionPressed);
-    quick.Step(5);
-    quick.Tap('E');
-    EXPECT_FALSE(q->actionPressed);
-    quick.Step(30);
-    quick.Tap('E');
-    EXPECT_TRUE(q->actionPressed);
+    scene.Tap('E');  // 0.1 s after: ignored
+    EXPECT_FALSE(player->actionPressed);
+    scene.Step(30);
+    scene.Tap('E');
+    EXPECT_TRUE(player->actionPressed);
 }
 
 TEST(PlayerAction, TheControllerButtonFiresOncePerLock) {

@@ -2,6 +2,7 @@
 // Player objects as the level files write them, for the player tests.
 
 #include <string>
+#include <vector>
 
 #include "Game/Logic/PlayerLogic/PlayerLogic.h"
 #include "Scene.h"
@@ -15,6 +16,8 @@ struct PlayerSpec {
     std::string elf = "RedElf";
     std::string controlIndex = "1";
     QuilloTest::PropertyTexts extra;  // more PlayerLogic properties
+    float scaleX = 100.0f, scaleY = 100.0f;
+    std::vector<std::string> moreComponents;  // more component elements
 };
 
 inline std::string PlayerXml(const PlayerSpec& p) {
@@ -30,8 +33,11 @@ inline std::string PlayerXml(const PlayerSpec& p) {
                            {"grabBack", p.elf + "CarryBack"},
                            {"controlIndex", p.controlIndex}};
     logic.insert(logic.end(), p.extra.begin(), p.extra.end());
-    return ObjectXml(p.name, {TransformXml(p.x, p.y, 10.0f), SpriteXml(p.elf + "Front_0"), BodyXml(0, 1.0f, 0.4f),
-                              BoxXml(100.0f, 100.0f), ComponentXml("PlayerLogic", logic)});
+    std::vector<std::string> components = {TransformXml(p.x, p.y, 10.0f, p.scaleX, p.scaleY),
+                                           SpriteXml(p.elf + "Front_0"), BodyXml(0, 1.0f, 0.4f),
+                                           BoxXml(p.scaleX, p.scaleY), ComponentXml("PlayerLogic", logic)};
+    components.insert(components.end(), p.moreComponents.begin(), p.moreComponents.end());
+    return ObjectXml(p.name, components);
 }
 
 // A crate a player can be handed.

@@ -1,5 +1,6 @@
 #include "Scene.h"
 
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 
@@ -7,6 +8,7 @@
 #include "AudioLayer/ClockedBackend.h"
 #include "Core/ComponentPrototypes.h"
 #include "Graphics/Graphic.h"
+#include "Input/Input.h"
 #include "Logic/LogicController.h"
 #include "Particles/ParticleController.h"
 #include "Physics/Physic.h"
@@ -65,6 +67,11 @@ void Scene::Impl::Start() {
             if (std::filesystem::exists(std::filesystem::path(QUILLO_SOURCE_DIR) / "Data" / part))
                 sandbox.CopyFromRepo(part);
 
+    // Keys and controller locks start released, whatever an earlier scene left.
+    std::memset(gKeyboardState, 0, sizeof gKeyboardState);
+    std::memset(gKeyboardPrevious, 0, sizeof gKeyboardPrevious);
+    std::memset(gTypingPrevious, 0, sizeof gTypingPrevious);
+    for (auto& lock : gControllerLocks) lock = ControllerLock{};
     platform = &Platform::UseFakeBackend();
     ReleaseAudio();
     AudioLayer::SelectBackend([this] {

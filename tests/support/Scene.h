@@ -19,6 +19,8 @@
 // - Keys are Windows virtual keys (Vk:: names): Press and Release change the held state; Hold and
 //   Tap press, step that many frames (Tap: one) and release. The renderer is present for its
 //   texture atlases (animations) and zoom only; it draws nothing.
+// - One scene at a time: it is the engine of the run while it lives. Keys and controller locks start
+//   released in each new scene.
 
 #include <memory>
 #include <string>
