@@ -5,7 +5,13 @@
 #include "Game/Logic/CheckPoint/CheckPoint.h"
 #include "Game/Logic/CheckpointFeedback/CheckpointFeedback.h"
 #include "Game/Logic/EndGameLogic/EndGameLogic.h"
+#include "Game/Logic/LockerLogic/LockerLogic.h"
+#include "Game/Logic/NPCLogic/NPCLogic.h"
+#include "Game/Logic/PatrolAI/PatrolAI.h"
 #include "Game/Logic/PlayerLogic/PlayerLogic.h"
+#include "Game/Logic/PrisonLogic/PrisonLogic.h"
+#include "Game/Logic/SecurityCamera/SecurityCamera.h"
+#include "Game/Logic/SecuritySwitch/SecuritySwitch.h"
 #include "Game/Shared/LevelEvidence.h"
 #include "Game/Shared/RunState.h"
 #include "Game/Shared/StageProgress.h"
@@ -24,9 +30,15 @@ void AppendComponentPrototypes(std::vector<std::shared_ptr<Component>>& prototyp
     // AreaAudioCues, LevelEventManager, NPCLogic, AdvancedSabotage, Payload, IntroScript,
     // CheckpointFeedback, LevelSelectionPlayer, LevelSelectionCard.
     prototypes.push_back(std::make_shared<PlayerLogic>(nullptr));
+    prototypes.push_back(std::make_shared<SecurityCamera>(nullptr));
+    prototypes.push_back(std::make_shared<SecuritySwitch>(nullptr));
     prototypes.push_back(std::make_shared<CameraLogic>(nullptr));
+    prototypes.push_back(std::make_shared<PrisonLogic>(nullptr));
+    prototypes.push_back(std::make_shared<LockerLogic>(nullptr));
     prototypes.push_back(std::make_shared<EndGameLogic>(nullptr));
+    prototypes.push_back(std::make_shared<PatrolAI>(nullptr));
     prototypes.push_back(std::make_shared<CheckPoint>(nullptr));
+    prototypes.push_back(std::make_shared<NPCLogic>(nullptr));
     prototypes.push_back(std::make_shared<CheckpointFeedback>(nullptr));
 }
 
