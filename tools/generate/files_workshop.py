@@ -1,0 +1,122 @@
+"""The workshop's try-out level "WorkshopTest": a material belt with its vent, the furnace with the
+crafting area and the suspicion meter, a delivery belt with its vent, plain doors, a switch-driven
+door, a light switch over a dark room with a guard in it, the overseer's poster before a secret
+door, a conditional door and the exit door with its mat."""
+
+import levels
+from levels import Obj, body, solid, sprite_obj, transform
+
+SCHEMAS = {
+    "Brick": [],
+    "ConveyorLogic": [("isDeliveryConveyor", "bool", False), ("listOfFireMan", "vectorstring", "")],
+    "FurnaceLogic": [],
+    "VentLogic": [],
+    "SuspicionBar": [],
+    "Door": [],
+    "ConditionalDoor": [("triggersEndGame", "bool", False), ("idcName", "string", ""), ("direction", "int", 0)],
+    "ModularSwitch": [
+        ("doorName", "string", "doorOne"), ("isVertical", "bool", False), ("isOnWall", "bool", False),
+        ("isTimerBased", "bool", False), ("defaultTimer", "float", 5.0), ("isControlLights", "bool", False),
+        ("blackScreenName", "string", ""), ("hasLinkedSwitch", "bool", False), ("LinkedSwitchName", "string", ""),
+        ("isHoldDown", "bool", False)],
+    "BlackScreen": [],
+    "Background": [],
+    "SantaPosterLogic": [],
+    "EndGameLogic": [],
+    "PatrolAI": [
+        ("Patrol File", "string", "GuardPostOnly"), ("Put out fire path File", "string", "GuardPostOnly"),
+        ("isFireFighter?", "bool", False), ("lengthOfFirepatrol", "float", 0.0),
+        ("Only move in dark", "bool", False), ("StartingNoMove", "bool", True),
+        ("default facing direction", "int", 1), ("Detection Timer", "float", 0.5),
+        ("will catch npc?", "bool", False), ("Reappear Timer", "float", 0.0), ("is fight once?", "bool", False),
+        ("is isSanta Anim?", "bool", False), ("is lvl4 FINALFINAL?", "bool", False)],
+}
+
+# Where things stand, shared with the tests through the level file.
+MATERIAL_BELT = (100.0, 200.0, 400.0, 100.0)   # x, y, width, height: bricks come out at the right end
+DELIVERY_BELT = (750.0, -100.0, 300.0, 100.0)  # presents come in at the left end
+FURNACE = (450.0, -100.0, 160.0)
+
+
+def ghost(name, source, x, y, z, w, h, box=None, **sprite):
+    """A sprite with a body that moves through everything: areas, mats, switches."""
+    o = sprite_obj(name, source, x, y, z, w, h, **sprite)
+    bw, bh = box if box else (w, h)
+    return body(o, x, y, bw, bh, state=2)
+
+
+def player(no, x, y):
+    colour = "RedElf" if no == 1 else "GreenElf"
+    o = solid("Player%d" % no, colour + "Front_0", x, y, 10, 80, 80, box=(44, 56), state=0, mass=0.6,
+              friction=0.1)
+    return o.add("PlayerLogic", no=no, playerBack=colour + "Back", playerFront=colour + "Front",
+                 playerLeft=colour + "Left", playerRight=colour + "Right", grabFront=colour + "CarryFront",
+                 grabLeft=colour + "CarryLeft", grabRight=colour + "CarryRight", grabBack=colour + "CarryBack",
+                 controlIndex=no - 1, penaltyPositionX=x, penaltyPositionY=y)
+
+
+def workshop_test():
+    objs = [transform(Obj("Backdrop").add("Sprite", spriteSource="GameObjects/SnowGround.png"), 0, 0, -20, 1, 1)
+            .add("Background")]
+    for i, x in enumerate(range(-640, 1024, 256)):
+        for j, y in enumerate(range(-384, 512, 256)):
+            objs.append(sprite_obj("WorkshopFloor%d_%d" % (i, j), "GameObjects/WoodFloor.png", x, y, -10, 257, 257))
+
+    # The crafting corner: players idling outside it raise the overseer's suspicion.
+    objs.append(ghost("craftingArea", "GameObjects/WhiteBlock.png", 450, 50, -5, 1000, 700, transparency=0.05))
+    bx, by, bw, bh = MATERIAL_BELT
+    objs.append(ghost("MaterialBelt", "GameObjects/conveyorv2.png", bx, by, 1, bw, bh).add("ConveyorLogic"))
+    objs.append(sprite_obj("MaterialBeltEnd", "conveyor_endR", bx + bw / 2 + 24, by, 2, 48, bh))
+    objs.append(ghost("MaterialVent", "GameObjects/WhiteBlock.png", bx - bw / 2 - 60, by, 1, 60, bh,
+                      transparency=0.3).add("VentLogic"))
+    fx, fy, fs = FURNACE
+    objs.append(solid("Furnace", "FurnaceGlow_0", fx, fy, 3, fs, fs).add("FurnaceLogic"))
+    dx, dy, dw, dh = DELIVERY_BELT
+    objs.append(ghost("DeliveryBelt", "GameObjects/conveyorv2.png", dx, dy, 1, dw, dh)
+                .add("ConveyorLogic", isDeliveryConveyor=True))
+    objs.append(ghost("DeliveryVent", "GameObjects/WhiteBlock.png", dx + dw / 2 + 40, dy, 1, 60, dh,
+                      transparency=0.3).add("VentLogic"))
+    objs.append(transform(Obj("SuspicionUI").add("Sprite", spriteSource="p1_0"), 0, 0, 1000, 192, 48)
+                .add("SuspicionBar"))
+
+    # Doors: a plain horizontal and vertical door, and one a floor plate opens for a few seconds.
+    objs.append(solid("DoorHorizontal1", "doorH_0", -400, 300, 4, 128, 32).add("Door"))
+    objs.append(solid("Door2", "doorvertical_0", -560, 120, 4, 32, 128).add("Door"))
+    objs.append(solid("SwitchDoor1", "newDoorH_0", -240, 300, 4, 128, 32))
+    objs.append(ghost("FloorSwitch1", "floor_switch_0", -240, 200, 2, 64, 64)
+                .add("ModularSwitch", doorName="SwitchDoor1", isTimerBased=True, defaultTimer=3.0))
+
+    # A dark room: its wall switch darkens it for four seconds and the guard in it loses its lights.
+    objs.append(ghost("DarkRoom1", "GameObjects/darkness.png", -400, -250, 50, 320, 220, transparency=0.75)
+                .add("BlackScreen"))
+    objs.append(solid("Guard1", "guard_front_0", -400, -250, 10, 80, 80, box=(44, 56), state=0, mass=1.0,
+                      friction=0.1).add("PatrolAI", **{"Patrol File": "GuardPostOnly",
+                                                       "Put out fire path File": "GuardPostOnly",
+                                                       "StartingNoMove": True, "default facing direction": 1}))
+    objs.append(ghost("LightSwitch1", "photoFrame_0", -200, -150, 6, 64, 80)
+                .add("ModularSwitch", doorName="", isOnWall=True, isControlLights=True, defaultTimer=4.0,
+                     blackScreenName="DarkRoom1"))
+
+    # The overseer's poster before the secret door.
+    objs.append(ghost("SantaPoster", "photoFrame_0", 120, -300, 6, 64, 80).add("SantaPosterLogic"))
+    objs.append(solid("sPDoor", "doorvertical_0", 220, -300, 4, 32, 128).add("Door"))
+
+    # The conditional door the level opens on its objectives, and the exit with its mat.
+    objs.append(solid("CondDoor1", "newDoorV_0", -560, -60, 4, 32, 128).add("ConditionalDoor"))
+    objs.append(ghost("ExitMat", "GameObjects/indicator.png", 0, 330, 1, 140, 100))
+    objs.append(solid("ExitDoor", "exitDoor_0", 0, 430, 4, 128, 128)
+                .add("ConditionalDoor", triggersEndGame=True, idcName="ExitMat", direction=0))
+
+    objs.append(player(1, -120, 60))
+    objs.append(player(2, -40, 60))
+    objs.append(Obj("CameraLogic").add("CameraLogic"))
+    objs.append(transform(Obj("EndGameObj").add("Sprite", spriteSource="GameObjects/WhiteBlock.png",
+                                                 enabled=False, transparency=0.0), 0, 0, 90, 1280, 720)
+                .add("EndGameLogic"))
+    return objs
+
+
+def make(ctx):
+    for type_name, schema in SCHEMAS.items():
+        levels.SCHEMAS.setdefault(type_name, schema)
+    levels.write_level(ctx.data + "/Level/WorkshopTest.xml", workshop_test())
