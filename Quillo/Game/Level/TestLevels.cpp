@@ -8,6 +8,7 @@
 #include "Components/Sprite.h"
 #include "Components/Transform.h"
 #include "Core/CoreEngine.h"
+#include "Game/Shared/Walls.h"
 #include "Serialization/LevelFile.h"
 
 namespace Engine {
@@ -42,14 +43,14 @@ void StressLevel::Load() {
     AddBlock("harharhar", 50.0f, 50.0f, 50.0f, RigidBody::kDynamic);
 
     auto player = CoreEngine::MakeGameObject("Player1");
-    // The player script joins when its class is registered; until then the name adds nothing.
+    // Walks with player 1's keys (its controls file) and starts at player 1's checkpoint.
     if (player->AddComponent("PlayerLogic")) {
         if (auto* number = static_cast<int32_t*>(player->GetComponent("PlayerLogic")->GetProperty("no")))
             *number = 1;
     }
     player->AddComponent("RigidBody");
     player->GetComponent<RigidBody>()->kineticFriction = 0.4f;
-    // The player script needs a transform to move.
+    // The player script moves the body's transform and places its companions from it.
     player->AddComponent("Transform");
     Transform* transform = player->GetComponent<Transform>();
     transform->translation = Vec3(0.0f, 0.0f, 50.0f);
@@ -63,8 +64,19 @@ void StressLevel::Load() {
 
 void Test::Load() { LoadLegacyLevelFile("Lummet.xml"); }
 
+// The levels read from files may hold guards and workers: their shared lists go with the level.
+void Test::Free() { ClearWallLists(); }
+
 void Tavrel::Load() { LoadLevelFile("Tavrel"); }
 
+void Tavrel::Free() { ClearWallLists(); }
+
+void TestPlayer::Load() { LoadLevelFile("LEVEL_TESTPLAYER"); }
+
+void TestPlayer::Free() { ClearWallLists(); }
+
 void ZQ::Load() { LoadLevelFile("Level_ZQPlayground"); }
+
+void ZQ::Free() { ClearWallLists(); }
 
 }  // namespace Engine
