@@ -32,7 +32,10 @@ protected:
         Engine::gFrameTime = 1.0 / 60.0;
     }
 
-    void TearDown() override { Engine::SetRandomSource(nullptr); }
+    void TearDown() override {
+        Engine::SetRandomSource(nullptr);
+        Engine::Platform::UseSdlBackend();
+    }
 
     // One frame: the clock moves on and each listed component updates once.
     template <typename... C>

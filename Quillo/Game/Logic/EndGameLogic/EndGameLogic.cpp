@@ -41,8 +41,8 @@ int CountLines(const std::filesystem::path& path) {
     return lines;
 }
 
-}  // namespace
-
+// Lines of every file in the folder (an empty line counts, a last line without a line feed counts),
+// then every file there is emptied. Sub-folders and files that do not open add nothing.
 int CountAndEmptyEvidence(const std::string& folder) {
     const std::vector<std::filesystem::path> files = FilesIn(folder);
     int count = 0;
@@ -50,6 +50,8 @@ int CountAndEmptyEvidence(const std::string& folder) {
     for (const auto& file : files) std::ofstream(file, std::ios::trunc);
     return count;
 }
+
+}  // namespace
 
 bool EndGameLogic::Initialize() {
     transform = owner ? owner->GetComponent<Transform>() : nullptr;

@@ -2,8 +2,6 @@
 // The one place a game level is won or lost: a full-view overlay fades in, the HUD hides, then the
 // next level is written (game over, the level's successor, or one of the two endings).
 
-#include <string>
-
 #include "Script/Script.h"
 
 namespace Engine {
@@ -38,9 +36,5 @@ private:
     bool endingChosen = false;
     LevelId chosenEnding = kNoLevel;
 };
-
-// Lines of every file in the folder (an empty line counts, a last line without a line feed counts),
-// then every file there is emptied. Sub-folders and files that do not open add nothing.
-int CountAndEmptyEvidence(const std::string& folder);
 
 }  // namespace Engine
