@@ -1,10 +1,16 @@
 // The game's classes and levels, in lookup order, and its answers to the engine's hooks.
 #include "Core/GameHooks.h"
+#include "Game/Level/MenuLevels.h"
 #include "Game/Level/TestLevels.h"
+#include "Game/Logic/AudioScript/AudioScript.h"
 #include "Game/Logic/CameraLogic/CameraLogic.h"
 #include "Game/Logic/CheckPoint/CheckPoint.h"
 #include "Game/Logic/CheckpointFeedback/CheckpointFeedback.h"
 #include "Game/Logic/EndGameLogic/EndGameLogic.h"
+#include "Game/Logic/IntroScript/IntroScript.h"
+#include "Game/Logic/NaviBanner/NaviBanner.h"
+#include "Game/Logic/NaviButton/NaviButton.h"
+#include "Game/Logic/PauseScript/PauseScript.h"
 #include "Game/Logic/LockerLogic/LockerLogic.h"
 #include "Game/Logic/NPCLogic/NPCLogic.h"
 #include "Game/Logic/PatrolAI/PatrolAI.h"
@@ -35,10 +41,15 @@ void AppendComponentPrototypes(std::vector<std::shared_ptr<Component>>& prototyp
     prototypes.push_back(std::make_shared<CameraLogic>(nullptr));
     prototypes.push_back(std::make_shared<PrisonLogic>(nullptr));
     prototypes.push_back(std::make_shared<LockerLogic>(nullptr));
+    prototypes.push_back(std::make_shared<NaviButton>(nullptr));
+    prototypes.push_back(std::make_shared<NaviBanner>(nullptr));
     prototypes.push_back(std::make_shared<EndGameLogic>(nullptr));
+    prototypes.push_back(std::make_shared<PauseScript>(nullptr));
+    prototypes.push_back(std::make_shared<AudioScript>(nullptr));
     prototypes.push_back(std::make_shared<PatrolAI>(nullptr));
     prototypes.push_back(std::make_shared<CheckPoint>(nullptr));
     prototypes.push_back(std::make_shared<NPCLogic>(nullptr));
+    prototypes.push_back(std::make_shared<IntroScript>(nullptr));
     prototypes.push_back(std::make_shared<CheckpointFeedback>(nullptr));
 }
 
@@ -47,6 +58,9 @@ void AppendLevels(std::vector<std::shared_ptr<Level>>& levels) {
     // LevelCutScene1, LevelCutScene2, LevelCutScene7, LevelCutSceneGood, LevelCutSceneBetter,
     // LevelCredit, LevelLogo, Editor, EditorTest, GameOver, LevelSettings, EmptyLevel, StressLevel,
     // Test, Tavrel, VeskTest, TestPlayer, Developer, ZQ.
+    levels.push_back(std::make_shared<LevelMenu>());
+    levels.push_back(std::make_shared<LevelSelection>());
+    levels.push_back(std::make_shared<LevelLogo>());
     levels.push_back(std::make_shared<EmptyLevel>());
     levels.push_back(std::make_shared<StressLevel>());
     levels.push_back(std::make_shared<Test>());

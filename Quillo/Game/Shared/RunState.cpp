@@ -2,6 +2,7 @@
 
 #include "Game/Logic/CheckPoint/CheckPoint.h"
 #include "Game/Logic/PlayerLogic/PlayerLogic.h"
+#include "Game/Shared/Navigation.h"
 #include "Game/Shared/StageProgress.h"
 
 namespace Engine {
@@ -9,6 +10,7 @@ namespace Engine {
 void ResetGameRunState() {
     ResetStageProgress();
     gPlayers.clear();
+    ResetNavigationState();
     gCheckPoints.clear();
     gSpeedCheat = false;
 }

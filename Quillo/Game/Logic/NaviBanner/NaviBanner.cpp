@@ -1,0 +1,177 @@
+#include "Game/Logic/NaviBanner/NaviBanner.h"
+
+#include <iostream>
+
+#include "Game/Logic/NaviButton/NaviButton.h"
+#include "Game/Shared/LevelIds.h"
+#include "Game/Shared/Navigation.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr float kSlidePerFrame = 12.5f;
+constexpr float kOpenHeight = 700.0f;
+constexpr float kScrollDelay = 0.06f;
+constexpr float kCaptionTilt = -0.17453294f;  // -10 degrees
+
+Sprite* SpriteOf(GameObject* object) { return object ? object->GetComponent<Sprite>() : nullptr; }
+Transform* TransformOf(GameObject* object) { return object ? object->GetComponent<Transform>() : nullptr; }
+
+// Switches a laid-out button on; its look is put on afresh.
+NaviButton* ShowButton(GameObject* object, bool active) {
+    NaviButton* button = object ? object->GetComponent<NaviButton>() : nullptr;
+    if (button) {
+        button->isDisabled = false;
+        button->isActive = active;
+        button->lookShown = false;
+    }
+    if (Sprite* sprite = SpriteOf(object)) sprite->enabled = true;
+    return button;
+}
+
+void List(GameObject* object) {
+    if (object && object->GetComponent<NaviButton>()) gNavigableButtons.push_back(object);
+}
+
+}  // namespace
+
+bool NaviBanner::Initialize() {
+    scroll = LoadAtlasAnimation("emptyScroll", owner);
+    if (CurrentLevelId() == LevelIds::One) std::cout << "pause menu scroll init" << std::endl;
+    if (Sprite* caption = SpriteOf(FindObject("GamePausedTxt"))) caption->enabled = false;
+    laidOut = false;
+    return true;
+}
+
+bool NaviBanner::Update() {
+    Transform* transform = TransformOf(owner);
+    if (!transform) return true;
+    if (opening) {
+        laidOut = false;
+        transform->translation.y -= kSlidePerFrame;
+        if (Sprite* fader = SpriteOf(FindObject("Fater")))
+            fader->transparency += static_cast<float>(FrameTime()) / 3.5f;
+        if (!unrolled && PlayAnimationForward(owner, scrollTimer, kScrollDelay, scroll)) unrolled = true;
+    }
+    if (CameraCentre().y > transform->translation.y && !laidOut) LayOut();
+    return true;
+}
+
+void NaviBanner::RollUp() {
+    unrolled = false;
+    ResetAnimation(owner, scrollTimer, 0.01f, scroll);
+}
+
+bool NaviBanner::Open(GameObject* object) {
+    if (!object) return false;
+    if (NaviBanner* banner = object->GetComponent<NaviBanner>()) {
+        banner->opening = true;
+        banner->eventFlag = true;
+    }
+    if (Sprite* sprite = SpriteOf(object)) sprite->enabled = true;
+    if (Transform* transform = TransformOf(object)) {
+        int width = 0, height = 0;
+        WindowSize(width, height);
+        const float zoom = Zoom();
+        const Vec2 centre = CameraCentre();
+        transform->translation.x = centre.x;
+        transform->translation.y = centre.y + kOpenHeight;
+        transform->scale.x = static_cast<float>(height) * zoom;
+        transform->scale.y = static_cast<float>(height) / 1.5f * zoom;
+    }
+    return true;
+}
+
+void NaviBanner::ShowFader(GameObject* object) {
+    if (!object) return;
+    if (Sprite* sprite = SpriteOf(object)) {
+        sprite->enabled = true;
+        sprite->transparency = 0.0f;
+    }
+    if (Transform* transform = TransformOf(object)) {
+        int width = 0, height = 0;
+        WindowSize(width, height);
+        const float zoom = Zoom();
+        const Vec2 centre = CameraCentre();
+        transform->translation.x = centre.x;
+        transform->translation.y = centre.y;
+        transform->scale.x = static_cast<float>(width) * zoom;
+        transform->scale.y = static_cast<float>(height) * zoom;
+    }
+}
+
+void NaviBanner::LayOut() {
+    opening = false;
+    laidOut = true;
+    int width = 0, height = 0;
+    WindowSize(width, height);
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float zoom = Zoom();
+    const Vec2 centre = CameraCentre();
+    const bool mainMenu = CurrentLevelId() == LevelIds::Menu;
+
+    if (!mainMenu) gNavigableButtons.clear();
+
+    if (mainMenu) {
+        if (NaviButton* confirmation = FindObject("Confirmation")->GetComponent<NaviButton>()) {
+            confirmation->isDisabled = false;
+            confirmation->isActive = true;
+        }
+        GameObject* yes = FindObject("YesButton");
+        ShowButton(yes, true);
+        Transform* yesPlace = TransformOf(yes);
+        if (yesPlace) {
+            yesPlace->translation.x = centre.x - w / 10.0f * zoom;
+            yesPlace->translation.y = centre.y + h / 25.0f * zoom;
+            yesPlace->scale.x = h / 2.5f * zoom;
+            yesPlace->scale.y = h / 5.0f * zoom;
+        }
+        List(yes);
+        GameObject* no = FindObject("NoButton");
+        ShowButton(no, false);
+        if (Transform* noPlace = TransformOf(no); noPlace && yesPlace) {
+            noPlace->translation.x = yesPlace->translation.x;
+            noPlace->translation.y = yesPlace->translation.y - yesPlace->scale.y / 2.0f;
+            noPlace->scale.x = yesPlace->scale.x;
+            noPlace->scale.y = yesPlace->scale.y;
+        }
+        List(no);
+    }
+
+    Transform* own = TransformOf(owner);
+    GameObject* caption = FindObject("GamePausedTxt");
+    if (Sprite* sprite = SpriteOf(caption)) sprite->enabled = true;
+    if (Transform* place = TransformOf(caption); place && own) {
+        place->scale.x = own->scale.x * 0.5f;
+        place->scale.y = own->scale.y * 0.25f;
+        place->translation.x = own->translation.x;
+        place->translation.y = own->translation.y + own->scale.y * 0.25f;
+        place->rotation = kCaptionTilt;
+    }
+
+    GameObject* resume = FindObject("PauseResumeButton");
+    ShowButton(resume, true);
+    Transform* resumePlace = TransformOf(resume);
+    if (resumePlace) {
+        resumePlace->scale.x = h / 2.5f * zoom;
+        resumePlace->scale.y = h / 5.0f * zoom;
+        resumePlace->translation.x = centre.x;
+        resumePlace->translation.y = centre.y + h / 30.0f * zoom;
+    }
+    List(resume);
+    const char* const below[] = {"PauseHTPButton", "PauseQuitButton"};
+    for (int i = 0; i < 2; ++i) {
+        GameObject* button = FindObject(below[i]);
+        ShowButton(button, false);
+        if (Transform* place = TransformOf(button); place && resumePlace) {
+            place->scale.x = resumePlace->scale.x;
+            place->scale.y = resumePlace->scale.y;
+            place->translation.x = resumePlace->translation.x;
+            place->translation.y = resumePlace->translation.y - resumePlace->scale.y * 0.5f * static_cast<float>(i + 1);
+        }
+        List(button);
+    }
+}
+
+}  // namespace Engine
