@@ -65,6 +65,7 @@ void AppendLevels(std::vector<std::shared_ptr<Level>>& levels) {
     levels.push_back(std::make_shared<StressLevel>());
     levels.push_back(std::make_shared<Test>());
     levels.push_back(std::make_shared<Tavrel>());
+    levels.push_back(std::make_shared<TestPlayer>());
     levels.push_back(std::make_shared<ZQ>());
 }
 

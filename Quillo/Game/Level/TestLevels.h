@@ -16,6 +16,7 @@ class Test : public Level {
     QUILLO_LEVEL(Test, 4, "LEVEL_TEST")
 public:
     void Load() override;
+    void Free() override;
 };
 
 // The engine showcase read from the level file "Tavrel".
@@ -23,6 +24,15 @@ class Tavrel : public Level {
     QUILLO_LEVEL(Tavrel, 5, "LEVEL_TAVREL")
 public:
     void Load() override;
+    void Free() override;
+};
+
+// The guards' try-out room read from the level file "LEVEL_TESTPLAYER".
+class TestPlayer : public Level {
+    QUILLO_LEVEL(TestPlayer, 7, "LEVEL_TESTPLAYER")
+public:
+    void Load() override;
+    void Free() override;
 };
 
 // The physics playground read from the level file "Level_ZQPlayground".
@@ -30,6 +40,7 @@ class ZQ : public Level {
     QUILLO_LEVEL(ZQ, 17, "Level_ZQPlayground")
 public:
     void Load() override;
+    void Free() override;
 };
 
 }  // namespace Engine
