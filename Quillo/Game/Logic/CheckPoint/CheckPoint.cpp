@@ -64,8 +64,7 @@ bool CheckPoint::Update() {
     ShowReachedFrame();
     if (!transform) return true;
 
-    const std::vector<GameObject*> players = gPlayers;
-    for (GameObject* object : players) {
+    for (GameObject* object : gPlayers) {
         PlayerLogic* player = PlayerOf(object);
         if (!player || !object->GetComponent<Transform>()) continue;
         // Already placed here: the position this checkpoint gives the player, compared exactly. A
