@@ -1,0 +1,237 @@
+"""The game levels' files: "UILevel" (the HUD and the speech bubble every game level loads) and
+"NewLevel1" to "NewLevel4" (the four workshop levels), in the layout the engine's level writer uses.
+
+Each workshop level has its floor and walls, the two players where their checkpoint files put them,
+the follow camera, checkpoints and the end-of-level overlay "EndGameObj". The later features add
+their own pieces here.
+"""
+
+import math
+import os
+from xml.sax.saxutils import escape
+
+import levels
+from levels import Obj, player, room_walls, snowfall, solid, sprite_obj, transform
+
+# Script components of the game levels, with their property tables (key, type, default).
+SCHEMAS = dict(levels.SCHEMAS)
+SCHEMAS.update({
+    "AllUIScript": [],
+    "EndGameLogic": [],
+    "CameraLogic": [],
+    "CheckPoint": [],
+})
+
+HUD_DEPTH = 1900.0
+
+
+def write_level(path, objects):
+    """Writes objects as the engine's writer does: every key of a component, in table order; a
+    component without properties as one empty element."""
+    nl = "\r\n"
+    out = ["<ListOfGameObject>"]
+    for o in objects:
+        out.append("    <Object>")
+        out.append('        <string name="Name">%s</string>' % escape(o.name))
+        for type_name, values in o.components:
+            schema = SCHEMAS[type_name]
+            unknown = set(values) - {k for k, _, _ in schema}
+            if unknown:
+                raise ValueError("%s has no keys %s" % (type_name, sorted(unknown)))
+            if not schema:
+                out.append("        <%s/>" % type_name)
+                continue
+            out.append("        <%s>" % type_name)
+            for key, kind, default in schema:
+                text = levels.value_text(kind, values.get(key, default))
+                attr = escape(key, {'"': "&quot;", "'": "&apos;"})
+                if text == "":
+                    out.append('            <%s name="%s"/>' % (kind, attr))
+                else:
+                    out.append('            <%s name="%s">%s</%s>' % (kind, attr, escape(text), kind))
+            out.append("        </%s>" % type_name)
+        out.append("    </Object>")
+    out.append("</ListOfGameObject>")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", newline="") as f:
+        f.write(nl.join(out) + nl)
+
+
+# ---------------------------------------------------------------- the HUD
+
+def hud_text(name):
+    o = Obj(name).add("SpriteText", text="", colorR=0.0, colorG=0.0, colorB=0.0)
+    return transform(o, 0, 0, HUD_DEPTH, 1.0, 1.0)
+
+
+def ui_level():
+    """The HUD objects, each anchor before the objects placed from it. Sizes are window pixels at
+    1280 by 720; the HUD script scales and places them every frame."""
+    objs = [Obj("UIScript").add("AllUIScript")]
+    for prefix, icon in (("Timer", "HudClockIcon"), ("Sabotage", "HudSabotageIcon"),
+                         ("Evidence", "HudEvidenceIcon")):
+        objs.append(sprite_obj(prefix + "UIObj", icon, 0, 0, HUD_DEPTH, 64, 64))
+        objs.append(hud_text(prefix + "UITxt"))
+        objs.append(hud_text(prefix + "UITxtShadow"))
+    objs.append(sprite_obj("SpeechUIBG", "SpeechBubbleBG", -2000, 0, HUD_DEPTH, 480, 120, enabled=False,
+                           transparency=0.0))
+    objs.append(sprite_obj("charPortrait", "santaPortrait_0", -2000, 0, HUD_DEPTH + 1, 112, 112, enabled=False))
+    objs.append(hud_text("SpeechUIChar"))
+    objs.append(hud_text("SpeechUITxt"))
+    return objs
+
+
+# ---------------------------------------------------------------- workshop pieces
+
+def floor(prefix, left, right, bottom, top, source="GameObjects/WoodFloor.png"):
+    objs, n = [], 0
+    y = bottom + 90
+    while y - 90 < top:
+        x = left + 100
+        while x - 100 < right:
+            objs.append(sprite_obj("%s%d" % (prefix, n), source, x, y, 0, 201, 181))
+            n += 1
+            x += 200
+        y += 180
+    return objs
+
+
+def wall_run(prefix, x0, x1, y, gap=None):
+    """A horizontal inner wall from x0 to x1; gap = (centre, width) left open."""
+    objs, n = [], 0
+    x = x0 + 64
+    while x < x1:
+        if not gap or abs(x - gap[0]) >= gap[1] / 2:
+            objs.append(solid("%s%d" % (prefix, n), "WallTile", x, y, 6, 128, 64))
+            n += 1
+        x += 128
+    return objs
+
+
+def wall_column(prefix, x, y0, y1, gap=None):
+    """A vertical inner wall from y0 to y1; gap = (centre, height) left open."""
+    objs, n = [], 0
+    y = y0 + 64
+    while y < y1:
+        if not gap or abs(y - gap[0]) >= gap[1] / 2:
+            objs.append(solid("%s%d" % (prefix, n), "WallTile", x, y, 6, 128, 64, box=(64, 128),
+                              rotation=math.pi / 2))
+            n += 1
+        y += 128
+    return objs
+
+
+def checkpoint(name, x, y):
+    o = sprite_obj(name, "checkPoint_0", x, y, 2, 96, 96)
+    # A ghost body: players walk over it and the overlap test still sees it.
+    o.add("RigidBody", dynamicState=2, mass=1.0, kineticFriction=0.05)
+    o.add("BoxCollision", AABBMaxX=x - 40, AABBMaxY=y - 40, AABBMinX=x + 40, AABBMinY=y + 40,
+          scaleHorizontal=80, scaleVertical=80)
+    return o.add("CheckPoint")
+
+
+def common():
+    """What every game level holds: the players, the camera and the end-of-level overlay."""
+    end = sprite_obj("EndGameObj", "GameObjects/EndFade.png", 0, 0, 1000, 1280, 720, enabled=False,
+                     transparency=0.0)
+    end.add("EndGameLogic")
+    camera = Obj("CameraLogic").add("CameraLogic")
+    return [player(1), player(2), camera, end]
+
+
+def props(items):
+    """Loose and fixed workshop things: (name, source, x, y, size, loose)."""
+    objs = []
+    for name, source, x, y, size, loose in items:
+        w, h = size
+        if loose:
+            objs.append(solid(name, source, x, y, 5, w, h, box=(w - 8, h - 8), state=0, mass=8, friction=0.3))
+        else:
+            objs.append(solid(name, source, x, y, 5, w, h, box=(w - 12, h - 26)))
+    return objs
+
+
+def belt(prefix, x0, y, count):
+    return [sprite_obj("%s%d" % (prefix, n), "ConveyorBelt_0", x0 + 128 * n, y, 1, 128, 64) for n in range(count)]
+
+
+# ---------------------------------------------------------------- the four levels
+
+def level_one():
+    """The toy workshop's main hall: the players start in the bottom-left corner."""
+    left, right, bottom, top = -320, 960, -400, 400
+    objs = floor("Floor", left, right, bottom, top)
+    objs += room_walls("Wall", left, right, bottom, top)
+    objs += wall_column("Divider", 320, bottom, 100, gap=(-200, 200))
+    objs += belt("Belt", 420, 250, 4)
+    objs.append(solid("Furnace", "FurnaceGlow_0", 850, 260, 7, 150, 150, box=(130, 110)))
+    objs += props([("Workbench0", "WorkbenchTop", 0, 120, (192, 96), False),
+                   ("Workbench1", "WorkbenchTop", 600, -40, (192, 96), False),
+                   ("Crate0", "CrateTop", -230, 300, (64, 64), True),
+                   ("Crate1", "CrateTop", -160, 300, (64, 64), True),
+                   ("Present0", "PresentRed", 200, -300, (56, 56), True),
+                   ("Present1", "PresentGreen", 700, -280, (56, 56), True)])
+    objs.append(solid("Tree", "ChristmasTree", -220, 60, 8, 150, 150, box=(60, 50)))
+    objs.append(checkpoint("CheckPoint1", 560, -260))
+    return objs + common()
+
+
+def level_two():
+    """Two rooms joined by a doorway: the packing room and the store."""
+    left, right, bottom, top = -320, 1280, -400, 400
+    objs = floor("Floor", left, right, bottom, top)
+    objs += room_walls("Wall", left, right, bottom, top)
+    objs += wall_column("Divider", 480, bottom, top, gap=(-140, 260))
+    objs += belt("Belt", -200, 240, 4)
+    objs += props([("Workbench0", "WorkbenchTop", 140, 0, (192, 96), False),
+                   ("Shelf0", "WorkbenchTop", 800, 250, (192, 96), False),
+                   ("Shelf1", "WorkbenchTop", 1080, 250, (192, 96), False),
+                   ("Crate0", "CrateTop", 760, -300, (64, 64), True),
+                   ("Crate1", "CrateTop", 830, -300, (64, 64), True),
+                   ("Crate2", "CrateTop", 795, -235, (64, 64), True),
+                   ("Present0", "PresentBlue", 1100, -60, (56, 56), True)])
+    objs.append(checkpoint("CheckPoint1", 640, 60))
+    return objs + common()
+
+
+def level_three():
+    """A long hall of belts with a side room at the far end."""
+    left, right, bottom, top = -320, 1600, -400, 280
+    objs = floor("Floor", left, right, bottom, top)
+    objs += room_walls("Wall", left, right, bottom, top)
+    objs += wall_run("Rail", 0, 1100, -40, gap=(560, 260))
+    objs += wall_column("Divider", 1200, bottom, top, gap=(-220, 220))
+    objs += belt("Belt", 60, 140, 8)
+    objs.append(solid("Furnace", "FurnaceGlow_1", 1420, 150, 7, 150, 150, box=(130, 110)))
+    objs += props([("Crate0", "CrateTop", 300, -300, (64, 64), True),
+                   ("Crate1", "CrateTop", 900, -320, (64, 64), True),
+                   ("Present0", "PresentRed", 1400, -300, (56, 56), True),
+                   ("Workbench0", "WorkbenchTop", 1450, -120, (192, 96), False)])
+    objs.append(checkpoint("CheckPoint1", 700, -280))
+    objs.append(checkpoint("CheckPoint2", 1320, -300))
+    return objs + common()
+
+
+def level_four():
+    """The great hall on the last night, with the snowy yard beyond its open end."""
+    left, right, bottom, top = -320, 1280, -400, 520
+    objs = floor("Floor", left, right, bottom, top)
+    objs += floor("Yard", right, right + 400, bottom, top, source="GameObjects/SnowGround.png")
+    objs += room_walls("Wall", left, right, bottom, top, gaps={("right", -304), ("right", -176)})
+    objs += wall_run("Gallery", 200, 1000, 200, gap=(600, 260))
+    objs.append(solid("Tree", "ChristmasTree", 600, 380, 8, 180, 180, box=(70, 60)))
+    objs += props([("Workbench0", "WorkbenchTop", 300, -120, (192, 96), False),
+                   ("Workbench1", "WorkbenchTop", 900, -120, (192, 96), False),
+                   ("Present0", "PresentRed", 260, 380, (56, 56), True),
+                   ("Present1", "PresentGreen", 940, 380, (56, 56), True),
+                   ("Present2", "PresentBlue", 600, -300, (56, 56), True)])
+    objs.append(snowfall("YardSnowfall", right + 200, top + 60, 400))
+    objs.append(checkpoint("CheckPoint1", 600, 40))
+    return objs + common()
+
+
+def make(ctx):
+    folder = os.path.join(ctx.data, "Level")
+    write_level(os.path.join(folder, "UILevel.xml"), ui_level())
+    for number, build in enumerate((level_one, level_two, level_three, level_four), start=1):
+        write_level(os.path.join(folder, "NewLevel%d.xml" % number), build())
