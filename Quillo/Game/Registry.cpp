@@ -3,11 +3,19 @@
 #include "Game/Level/MenuLevels.h"
 #include "Game/Level/TestLevels.h"
 #include "Game/Logic/AudioScript/AudioScript.h"
+#include "Game/Logic/Background/Background.h"
+#include "Game/Logic/BlackScreen/BlackScreen.h"
+#include "Game/Logic/Brick/Brick.h"
 #include "Game/Logic/CameraLogic/CameraLogic.h"
 #include "Game/Logic/CheckPoint/CheckPoint.h"
 #include "Game/Logic/CheckpointFeedback/CheckpointFeedback.h"
+#include "Game/Logic/ConditionalDoor/ConditionalDoor.h"
+#include "Game/Logic/ConveyorLogic/ConveyorLogic.h"
+#include "Game/Logic/Door/Door.h"
 #include "Game/Logic/EndGameLogic/EndGameLogic.h"
+#include "Game/Logic/FurnaceLogic/FurnaceLogic.h"
 #include "Game/Logic/IntroScript/IntroScript.h"
+#include "Game/Logic/ModularSwitch/ModularSwitch.h"
 #include "Game/Logic/NaviBanner/NaviBanner.h"
 #include "Game/Logic/NaviButton/NaviButton.h"
 #include "Game/Logic/PauseScript/PauseScript.h"
@@ -16,8 +24,11 @@
 #include "Game/Logic/PatrolAI/PatrolAI.h"
 #include "Game/Logic/PlayerLogic/PlayerLogic.h"
 #include "Game/Logic/PrisonLogic/PrisonLogic.h"
+#include "Game/Logic/SantaPosterLogic/SantaPosterLogic.h"
 #include "Game/Logic/SecurityCamera/SecurityCamera.h"
 #include "Game/Logic/SecuritySwitch/SecuritySwitch.h"
+#include "Game/Logic/SuspicionBar/SuspicionBar.h"
+#include "Game/Logic/VentLogic/VentLogic.h"
 #include "Game/Shared/LevelEvidence.h"
 #include "Game/Shared/RunState.h"
 #include "Game/Shared/StageProgress.h"
@@ -36,18 +47,29 @@ void AppendComponentPrototypes(std::vector<std::shared_ptr<Component>>& prototyp
     // AreaAudioCues, LevelEventManager, NPCLogic, AdvancedSabotage, Payload, IntroScript,
     // CheckpointFeedback, LevelSelectionPlayer, LevelSelectionCard.
     prototypes.push_back(std::make_shared<PlayerLogic>(nullptr));
+    prototypes.push_back(std::make_shared<Brick>(nullptr));
+    prototypes.push_back(std::make_shared<ConveyorLogic>(nullptr));
     prototypes.push_back(std::make_shared<SecurityCamera>(nullptr));
     prototypes.push_back(std::make_shared<SecuritySwitch>(nullptr));
+    prototypes.push_back(std::make_shared<FurnaceLogic>(nullptr));
+    prototypes.push_back(std::make_shared<Door>(nullptr));
+    prototypes.push_back(std::make_shared<VentLogic>(nullptr));
     prototypes.push_back(std::make_shared<CameraLogic>(nullptr));
     prototypes.push_back(std::make_shared<PrisonLogic>(nullptr));
     prototypes.push_back(std::make_shared<LockerLogic>(nullptr));
     prototypes.push_back(std::make_shared<NaviButton>(nullptr));
     prototypes.push_back(std::make_shared<NaviBanner>(nullptr));
     prototypes.push_back(std::make_shared<EndGameLogic>(nullptr));
+    prototypes.push_back(std::make_shared<SantaPosterLogic>(nullptr));
     prototypes.push_back(std::make_shared<PauseScript>(nullptr));
     prototypes.push_back(std::make_shared<AudioScript>(nullptr));
     prototypes.push_back(std::make_shared<PatrolAI>(nullptr));
+    prototypes.push_back(std::make_shared<ModularSwitch>(nullptr));
     prototypes.push_back(std::make_shared<CheckPoint>(nullptr));
+    prototypes.push_back(std::make_shared<SuspicionBar>(nullptr));
+    prototypes.push_back(std::make_shared<ConditionalDoor>(nullptr));
+    prototypes.push_back(std::make_shared<BlackScreen>(nullptr));
+    prototypes.push_back(std::make_shared<Background>(nullptr));
     prototypes.push_back(std::make_shared<NPCLogic>(nullptr));
     prototypes.push_back(std::make_shared<IntroScript>(nullptr));
     prototypes.push_back(std::make_shared<CheckpointFeedback>(nullptr));

@@ -4,6 +4,7 @@
 #include "Game/Logic/PlayerLogic/PlayerLogic.h"
 #include "Game/Shared/Navigation.h"
 #include "Game/Shared/StageProgress.h"
+#include "Game/Shared/Workshop.h"
 
 namespace Engine {
 
@@ -13,6 +14,7 @@ void ResetGameRunState() {
     ResetNavigationState();
     gCheckPoints.clear();
     gSpeedCheat = false;
+    gPresentCursor = 0;
 }
 
 }  // namespace Engine

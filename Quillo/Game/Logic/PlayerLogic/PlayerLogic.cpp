@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "Game/Shared/GameMath.h"
+#include "Game/Shared/Workshop.h"
 #include "Serialization/DataFiles.h"
 
 namespace Engine {
@@ -496,9 +497,8 @@ void PlayerLogic::UpdatePoof() {
     }
 }
 
-// Bricks and evidence are grabbed through their classes, which join with the conveyors and the
-// evidence; until then nothing in a level can be grabbed.
-void PlayerLogic::TryGrabBrick() {}
+// Evidence is grabbed through its class, which joins with the evidence; bricks from the belt's pool.
+void PlayerLogic::TryGrabBrick() { GrabPoolBrick(*this); }
 
 void PlayerLogic::TryGrabEvidence() {}
 

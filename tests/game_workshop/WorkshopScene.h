@@ -1,0 +1,88 @@
+#pragma once
+// Pieces of workshop levels for the workshop tests: belts, the furnace, doors, switches, players.
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Game/Logic/Brick/Brick.h"
+#include "Game/Logic/PlayerLogic/PlayerLogic.h"
+#include "Game/Shared/Workshop.h"
+#include "Scene.h"
+
+namespace WorkshopTest {
+
+using QuilloTest::BodyXml;
+using QuilloTest::BoxXml;
+using QuilloTest::ComponentXml;
+using QuilloTest::ObjectXml;
+using QuilloTest::PropertyTexts;
+using QuilloTest::SpriteXml;
+using QuilloTest::TransformXml;
+
+// The try-out level the generator writes.
+inline std::string WorkshopLevelText() {
+    std::ifstream in(std::string(QUILLO_SOURCE_DIR) + "/Data/Level/WorkshopTest.xml", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// An object with a sprite, a body of the given state and a box of its size, plus script components.
+inline std::string Thing(const std::string& name, float x, float y, float w, float h, int state,
+                         const std::string& source, const std::vector<std::string>& scripts = {}) {
+    std::vector<std::string> components = {TransformXml(x, y, 1.0f, w, h), SpriteXml(source), BodyXml(state),
+                                           BoxXml(w, h)};
+    components.insert(components.end(), scripts.begin(), scripts.end());
+    return ObjectXml(name, components);
+}
+
+inline std::string Belt(const std::string& name, float x, float y, bool delivery, float w = 400.0f) {
+    return Thing(name, x, y, w, 100.0f, 2, "GameObjects/conveyorv2.png",
+                 {ComponentXml("ConveyorLogic", {{"isDeliveryConveyor", delivery ? "1" : "0"}})});
+}
+
+inline std::string Player(int no, float x, float y, const PropertyTexts& extra = {}) {
+    const std::string elf = no == 1 ? "RedElf" : "GreenElf";
+    PropertyTexts logic = {{"no", std::to_string(no)},
+                           {"playerBack", elf + "Back"},
+                           {"playerFront", elf + "Front"},
+                           {"playerLeft", elf + "Left"},
+                           {"playerRight", elf + "Right"},
+                           {"grabFront", elf + "CarryFront"},
+                           {"grabLeft", elf + "CarryLeft"},
+                           {"grabRight", elf + "CarryRight"},
+                           {"grabBack", elf + "CarryBack"},
+                           {"controlIndex", std::to_string(no - 1)},
+                           {"penaltyPositionX", std::to_string(x)},
+                           {"penaltyPositionY", std::to_string(y)}};
+    logic.insert(logic.end(), extra.begin(), extra.end());
+    return ObjectXml("Player" + std::to_string(no),
+                     {TransformXml(x, y, 10.0f, 80.0f, 80.0f), SpriteXml(elf + "Front_0"), BodyXml(0, 0.6f, 0.1f),
+                      BoxXml(44, 56), ComponentXml("PlayerLogic", logic)});
+}
+
+// A level-file item named "Brick" of a kind (not from any pool).
+inline std::string LooseBrick(float x, float y, const std::string& kind = "wrapper") {
+    return ObjectXml("Brick", {TransformXml(x, y, 2.0f, 75.0f, 75.0f), SpriteXml("GameObjects/" + kind + ".png"),
+                               BodyXml(2, 10.0f), BoxXml(90, 90), ComponentXml("Brick", {})});
+}
+
+inline Engine::Brick* BrickOf(Engine::GameObject* object) {
+    return object ? object->GetComponent<Engine::Brick>() : nullptr;
+}
+
+inline Engine::Vec3 Where(Engine::GameObject* object) {
+    Engine::Transform* t = object ? object->GetComponent<Engine::Transform>() : nullptr;
+    return t ? t->translation : Engine::Vec3();
+}
+
+inline void Place(Engine::GameObject* object, float x, float y) {
+    if (Engine::Transform* t = object ? object->GetComponent<Engine::Transform>() : nullptr) {
+        t->translation.x = x;
+        t->translation.y = y;
+    }
+}
+
+}  // namespace WorkshopTest
