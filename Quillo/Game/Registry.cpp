@@ -1,7 +1,9 @@
 // The game's classes and levels, in lookup order, and its answers to the engine's hooks.
 #include "Core/GameHooks.h"
+#include "Game/Level/GameLevels.h"
 #include "Game/Level/MenuLevels.h"
 #include "Game/Level/TestLevels.h"
+#include "Game/Logic/AllUIScript/AllUIScript.h"
 #include "Game/Logic/AudioScript/AudioScript.h"
 #include "Game/Logic/Background/Background.h"
 #include "Game/Logic/BlackScreen/BlackScreen.h"
@@ -70,6 +72,7 @@ void AppendComponentPrototypes(std::vector<std::shared_ptr<Component>>& prototyp
     prototypes.push_back(std::make_shared<ConditionalDoor>(nullptr));
     prototypes.push_back(std::make_shared<BlackScreen>(nullptr));
     prototypes.push_back(std::make_shared<Background>(nullptr));
+    prototypes.push_back(std::make_shared<AllUIScript>(nullptr));
     prototypes.push_back(std::make_shared<NPCLogic>(nullptr));
     prototypes.push_back(std::make_shared<IntroScript>(nullptr));
     prototypes.push_back(std::make_shared<CheckpointFeedback>(nullptr));
@@ -81,6 +84,10 @@ void AppendLevels(std::vector<std::shared_ptr<Level>>& levels) {
     // LevelCredit, LevelLogo, Editor, EditorTest, GameOver, LevelSettings, EmptyLevel, StressLevel,
     // Test, Tavrel, VeskTest, TestPlayer, Developer, ZQ.
     levels.push_back(std::make_shared<LevelMenu>());
+    levels.push_back(std::make_shared<LevelOne>());
+    levels.push_back(std::make_shared<LevelTwo>());
+    levels.push_back(std::make_shared<LevelThree>());
+    levels.push_back(std::make_shared<LevelFour>());
     levels.push_back(std::make_shared<LevelSelection>());
     levels.push_back(std::make_shared<LevelLogo>());
     levels.push_back(std::make_shared<EmptyLevel>());

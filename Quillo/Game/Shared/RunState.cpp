@@ -3,6 +3,7 @@
 #include "Game/Logic/CheckPoint/CheckPoint.h"
 #include "Game/Logic/PlayerLogic/PlayerLogic.h"
 #include "Game/Shared/Navigation.h"
+#include "Game/Shared/Objectives.h"
 #include "Game/Shared/StageProgress.h"
 #include "Game/Shared/Workshop.h"
 
@@ -14,6 +15,7 @@ void ResetGameRunState() {
     ResetNavigationState();
     gCheckPoints.clear();
     gSpeedCheat = false;
+    ResetObjectives();
     gPresentCursor = 0;
 }
 
