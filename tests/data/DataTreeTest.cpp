@@ -302,7 +302,8 @@ TEST(DataTree, StartupFilesNameRealSystemsAndLevel) {
 TEST(DataTree, ControlsFilesHoldTheFiveBindings) {
     QuilloTest::DataSandbox sandbox;
     sandbox.CopyFromRepo("Controls");
-    const std::map<int, std::vector<int32_t>> expected = {{1, {87, 83, 65, 68, 69}}, {2, {38, 40, 37, 39, 13}}};
+    // W S A D E; the arrows and M.
+    const std::map<int, std::vector<int32_t>> expected = {{1, {87, 83, 65, 68, 69}}, {2, {38, 40, 37, 39, 77}}};
     for (const auto& [player, codes] : expected) {
         int32_t fields[5] = {0, 0, 0, 0, 0};
         const char* names[5] = {"keyboardUp", "keyboardDown", "keyboardLeft", "keyboardRight", "keyboardAction"};
