@@ -137,6 +137,8 @@ bool PatrolAI::Initialize() {
     if (Transform* t = TransformOf(alertIcon)) t->scale = Vec3(50.0f, 50.0f, 0.0f);
 
     if (!gGuardWallsBuilt) {
+        // Walls still listed belong to a level gone before this one.
+        gGuardWalls.clear();
         GatherStaticBodies(gGuardWalls);
         gGuardWallsBuilt = true;
     }
@@ -562,7 +564,9 @@ void PatrolAI::StepChase() {
         detectCountdown = detectRestore;
         return;
     }
-    PlaceAlert(chased.get());
+    // The fight cloud replaces the icon while they fight.
+    if (Fighting()) HideAlert();
+    else PlaceAlert(chased.get());
     Transform* own = OwnTransform();
     Transform* theirs = chased->GetComponent<Transform>();
     if (own && theirs) {
