@@ -140,7 +140,8 @@ bool NaviButton::Update() {
         return true;
     }
 
-    if (!owner || owner->name != "Confirmation") {
+    const bool confirmation = owner && owner->name == "Confirmation";
+    if (!confirmation) {
         if (MenuInput(&MenuControl::up, &KeyBindingTable::keyboardUp) && !gNaviInputLock) {
             Move(true);
             return true;
@@ -151,7 +152,10 @@ bool NaviButton::Update() {
         }
     }
 
-    if (!gNaviInputLock &&
+    // The question's own switch with nothing to send would take the press from the Yes and No
+    // buttons whenever it comes first in the level; it leaves the press to them.
+    const bool confirms = !confirmation || !naviLevel.empty();
+    if (confirms && !gNaviInputLock &&
         (MenuInput(&MenuControl::action, &KeyBindingTable::keyboardAction) || KeyPressed(Vk::Return))) {
         SetLock();
         PlaySound("BtnCfm");
