@@ -1,7 +1,8 @@
 // Cost of one physics step by body count (a tenth dynamic) against two bare loops over flat arrays that
-// step the same scene by the same rules: every pair tested, and a uniform grid. Rounds are interleaved;
-// the figures are medians. The anchors' positions are checked against the engine's. Then one script pass
-// over 1,000 objects. Arguments: body counts (default 100 1000 5000).
+// step the same scene by the same rules: every pair tested, and a uniform grid. A fourth loop only visits
+// the engine's own components as any step over them must ("touch"), with no contact looked for. Rounds
+// are interleaved; the figures are medians. The anchors' positions are checked against the engine's.
+// Then one script pass over 1,000 objects. Arguments: body counts (default 100 1000 5000).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -251,6 +252,46 @@ struct Anchor {
     }
 };
 
+// The least any step over the engine's own components must do: visit each body's RigidBody, Transform
+// and BoxCollision once, read the fields the step reads and write its velocity, its acceleration, a
+// mover's position and a wall's stored box; no contact is looked for.
+struct Touch {
+    struct Parts {
+        RigidBody* body;
+        Transform* transform;
+        BoxCollision* box;
+    };
+    std::vector<Parts> parts;
+    explicit Touch(const CoreEngine& engine) {
+        for (const auto& o : engine.objects) {
+            auto [t, rb, box] = o->GetComponents<Transform, RigidBody, BoxCollision>();
+            parts.push_back(Parts{rb, t, box});
+        }
+    }
+    void Step() {
+        const float dt = static_cast<float>(1.0 / 60.0);
+        for (const Parts& p : parts) {
+            RigidBody& rb = *p.body;
+            rb.acceleration = rb.force / rb.mass;
+            rb.velocity.x += dt * rb.acceleration.x;
+            rb.velocity.y += dt * rb.acceleration.y;
+            rb.acceleration.Fill(0.0f);
+            Vec3& t = p.transform->translation;
+            if (rb.dynamicState != RigidBody::kStatic) {
+                t.x += dt * rb.velocity.x;
+                t.y += dt * rb.velocity.y;
+                rb.velocity.x -= rb.kineticFriction * rb.velocity.x;
+                rb.velocity.y -= rb.kineticFriction * rb.velocity.y;
+            } else {
+                BoxCollision& c = *p.box;
+                const float cx = t.x + c.offsetX, cy = t.y + c.offsetY;
+                c.bounds.min.x = cx - c.scaleHorizontal / 2.0f, c.bounds.min.y = cy - c.scaleVertical / 2.0f;
+                c.bounds.max.x = cx + c.scaleHorizontal / 2.0f, c.bounds.max.y = cy + c.scaleVertical / 2.0f;
+            }
+        }
+    }
+};
+
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0.0 : v[v.size() / 2];
@@ -291,13 +332,17 @@ int main(int argc, char** argv) {
     std::vector<int> counts;
     for (int i = 1; i < argc; ++i) counts.push_back(std::atoi(argv[i]));
     if (counts.empty()) counts = {100, 1000, 5000};
-    std::printf("%8s %12s %12s %12s %10s %10s %6s\n", "bodies", "engine us", "pairs us", "grid us", "eng/pairs",
-                "eng/grid", "same");
+    std::printf("%8s %12s %12s %12s %12s %10s %10s %14s %6s\n", "bodies", "engine us", "pairs us", "grid us",
+                "touch us", "eng/pairs", "eng/grid", "(eng-touch)/grid", "same");
     for (int count : counts) {
         CoreEngine engine;
         Physic physic(&engine);
         BuildBodies(engine, count);
         Anchor pairs(engine, false), grid(engine, true);
+        // The touch loop walks a scene of its own, built alike, so that the engine's stays untouched.
+        CoreEngine touchScene;
+        BuildBodies(touchScene, count);
+        Touch touch(touchScene);
         for (int i = 0; i < 30; ++i) {  // settle into resting contacts
             physic.Step();
             pairs.Step();
@@ -305,15 +350,16 @@ int main(int argc, char** argv) {
         }
         const bool same = SamePositions(engine, pairs) && SamePositions(engine, grid);
         const int repeat = std::max(1, 20000 / count);
-        std::vector<double> e, p, g;
+        std::vector<double> e, p, g, t;
         for (int round = 0; round < 41; ++round) {
             e.push_back(Us([&] { physic.Step(); }, repeat));
             p.push_back(Us([&] { pairs.Step(); }, repeat));
             g.push_back(Us([&] { grid.Step(); }, repeat));
+            t.push_back(Us([&] { touch.Step(); }, repeat));
         }
-        const double me = Median(e), mp = Median(p), mg = Median(g);
-        std::printf("%8d %12.2f %12.2f %12.2f %10.2f %10.2f %6s\n", count, me, mp, mg, me / mp, me / mg,
-                    same && SamePositions(engine, pairs) ? "yes" : "NO");
+        const double me = Median(e), mp = Median(p), mg = Median(g), mt = Median(t);
+        std::printf("%8d %12.2f %12.2f %12.2f %12.2f %10.2f %10.2f %14.2f %6s\n", count, me, mp, mg, mt, me / mp,
+                    me / mg, (me - mt) / mg, same && SamePositions(engine, pairs) ? "yes" : "NO");
     }
 
     CoreEngine engine;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -287,6 +289,153 @@ TEST(PhysicReference, LongRunsWithChangesMatchThePlainAlgorithm) {
             ASSERT_TRUE(SameScenes(mine, reference)) << "seed " << c.seed << " step " << step;
         }
     }
+}
+
+
+// Velocities of two scenes built alike, bit for bit.
+::testing::AssertionResult SameVelocities(CoreEngine& mine, CoreEngine& reference) {
+    for (size_t i = 0; i < mine.objects.size(); ++i) {
+        RigidBody* ra = mine.objects[i]->GetComponent<RigidBody>();
+        RigidBody* rb = reference.objects[i]->GetComponent<RigidBody>();
+        if (!ra != !rb) return ::testing::AssertionFailure() << "body " << i << " has a RigidBody in one scene only";
+        if (ra && !(Same(ra->velocity.x, rb->velocity.x) && Same(ra->velocity.y, rb->velocity.y)))
+            return ::testing::AssertionFailure() << "velocity " << i;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// A wall with a box at (x, y), made outside any list.
+std::shared_ptr<GameObject> Wall(float x, float y, int state = RigidBody::kStatic) {
+    auto o = CoreEngine::MakeGameObject("Aside");
+    o->AddComponent<Transform>()->translation = Vec3(x, y, 0.0f);
+    o->AddComponent<RigidBody>()->dynamicState = state;
+    BoxCollision* box = o->AddComponent<BoxCollision>();
+    box->scaleHorizontal = box->scaleVertical = 14.0f;
+    return o;
+}
+
+GameObject* FirstWith(CoreEngine& engine, int state, size_t skip = 0) {
+    for (auto& o : engine.objects) {
+        RigidBody* rb = o->GetComponent<RigidBody>();
+        if (rb && rb->dynamicState == state && o->GetComponent<Transform>() && o->GetComponent<BoxCollision>() &&
+            skip-- == 0)
+            return o.get();
+    }
+    return nullptr;
+}
+
+// Objects kept aside by a scene's script: made before the run, or taken out of the list without dying.
+struct Aside {
+    std::vector<std::shared_ptr<GameObject>> kept;
+};
+
+// What scripts do to the lists and to the walls between two steps, through the engine's operations
+// and by editing the lists directly; each is done to both scenes alike.
+TEST(PhysicReference, ChangesBetweenStepsMatchThePlainAlgorithm) {
+    QuilloTest::CaptureStdout quiet;
+    using Change = std::function<void(CoreEngine&, Aside&)>;
+    struct Case {
+        const char* name;
+        Change change;
+    };
+    const Case cases[] = {
+        {"object made", [](CoreEngine& e, Aside&) {
+             GameObject* o = e.CreateObject("Late");
+             o->AddComponent<Transform>()->translation = Vec3(5.0f, 5.0f, 0.0f);
+             o->AddComponent<RigidBody>()->dynamicState = RigidBody::kDynamic;
+             o->AddComponent<BoxCollision>()->scaleHorizontal = 20.0f;
+         }},
+        {"object pushed onto the list", [](CoreEngine& e, Aside&) { e.objects.push_back(Wall(0.0f, 0.0f)); }},
+        {"wall removed", [](CoreEngine& e, Aside&) { e.RemoveObject(FirstWith(e, RigidBody::kStatic)); }},
+        {"wall erased from the list and one made", [](CoreEngine& e, Aside&) {
+             GameObject* wall = FirstWith(e, RigidBody::kStatic);
+             e.RemoveObjectsIf([wall](const GameObject* o) { return o == wall; });
+             e.objects.push_back(Wall(1.0f, -2.0f));
+         }},
+        {"entry swapped for one made earlier, the old one kept alive", [](CoreEngine& e, Aside& aside) {
+             std::swap(e.objects[2], aside.kept[0]);
+         }},
+        {"two entries swapped", [](CoreEngine& e, Aside&) { std::swap(e.objects[1], e.objects[e.objects.size() - 2]); }},
+        {"one object listed twice", [](CoreEngine& e, Aside&) { e.objects.push_back(e.objects[3]); }},
+        {"box taken and given again", [](CoreEngine& e, Aside&) {
+             GameObject* o = FirstWith(e, RigidBody::kDynamic);
+             o->RemoveComponent(BoxCollision::kTypeId);
+             o->AddComponent<BoxCollision>()->scaleHorizontal = 40.0f;
+         }},
+        {"rigid body taken from a wall", [](CoreEngine& e, Aside&) {
+             FirstWith(e, RigidBody::kStatic)->RemoveComponent(RigidBody::kTypeId);
+         }},
+        {"rigid body given by name", [](CoreEngine& e, Aside&) {
+             for (auto& o : e.objects)
+                 if (!o->GetComponent<RigidBody>()) o->AddComponent("RigidBody");
+         }},
+        {"wall moved by a script", [](CoreEngine& e, Aside&) {
+             FirstWith(e, RigidBody::kStatic, 1)->GetComponent<Transform>()->translation.x += 9.5f;
+         }},
+        {"wall box grown", [](CoreEngine& e, Aside&) {
+             FirstWith(e, RigidBody::kStatic)->GetComponent<BoxCollision>()->scaleVertical += 25.0f;
+         }},
+        {"stored bounds scribbled", [](CoreEngine& e, Aside&) {
+             for (auto& o : e.objects)
+                 if (BoxCollision* b = o->GetComponent<BoxCollision>()) b->bounds.min.x = b->bounds.max.y = 1234.5f;
+         }},
+        {"every mover a ghost, stored bounds scribbled", [](CoreEngine& e, Aside&) {
+             for (auto& o : e.objects) {
+                 if (RigidBody* rb = o->GetComponent<RigidBody>(); rb && rb->dynamicState == RigidBody::kDynamic)
+                     rb->dynamicState = RigidBody::kGhost;
+                 if (BoxCollision* b = o->GetComponent<BoxCollision>()) b->bounds.max.x = -77.0f;
+             }
+         }},
+        {"a wall becomes a mover", [](CoreEngine& e, Aside&) {
+             FirstWith(e, RigidBody::kStatic)->GetComponent<RigidBody>()->dynamicState = RigidBody::kDynamic;
+         }},
+        {"list emptied and filled again", [](CoreEngine& e, Aside&) {
+             e.ClearObjects();
+             BuildScene(e, 77, 30);
+         }},
+    };
+    for (const Case& c : cases) {
+        for (unsigned seed : {3u, 8u, 21u}) {
+            CoreEngine mine, reference;
+            BuildScene(mine, seed, 40);
+            BuildScene(reference, seed, 40);
+            Aside asideMine, asideReference;
+            asideMine.kept.push_back(Wall(3.0f, 4.0f, RigidBody::kDynamic));
+            asideReference.kept.push_back(Wall(3.0f, 4.0f, RigidBody::kDynamic));
+            Physic physic(&mine);
+            for (int step = 0; step < 40; ++step) {
+                if (step == 12 || step == 25) {
+                    c.change(mine, asideMine);
+                    c.change(reference, asideReference);
+                }
+                physic.Step();
+                ReferenceStep(reference, static_cast<float>(1.0 / 60.0));
+                ASSERT_TRUE(SameScenes(mine, reference)) << c.name << ", seed " << seed << ", step " << step;
+                ASSERT_TRUE(SameVelocities(mine, reference)) << c.name << ", seed " << seed << ", step " << step;
+            }
+        }
+    }
+}
+
+// A wall's stored box is written again by every step that has a mover, as the plain step examines it.
+TEST(PhysicReference, WallBoundsAreRewrittenWhileAMoverExists) {
+    CoreEngine engine;
+    Physic physic(&engine);
+    auto wall = Wall(0.0f, 0.0f);
+    engine.objects.push_back(wall);
+    BoxCollision* box = wall->GetComponent<BoxCollision>();
+    physic.Step();
+    EXPECT_EQ(box->bounds.max.x, 0.0f) << "no mover: the wall is never examined";
+    engine.objects.push_back(Wall(100.0f, 0.0f, RigidBody::kDynamic));
+    for (int step = 0; step < 3; ++step) {
+        box->bounds.min.x = 999.0f;
+        physic.Step();
+        EXPECT_EQ(box->bounds.min.x, -7.0f) << "step " << step;
+        EXPECT_EQ(box->bounds.max.y, 7.0f) << "step " << step;
+    }
+    wall->GetComponent<Transform>()->translation.x = 50.0f;  // moved by a script
+    physic.Step();
+    EXPECT_EQ(box->bounds.min.x, 43.0f);
 }
 
 }  // namespace

@@ -154,6 +154,7 @@ bool CoreEngine::LoadStartLevel() {
 void CoreEngine::ClearObjects() {
     std::vector<std::shared_ptr<GameObject>> released;
     released.swap(objects);
+    ++gObjectChanges;
     released.clear();
 }
 
@@ -162,6 +163,7 @@ void CoreEngine::RemoveObjectsIf(const std::function<bool(const GameObject*)>& t
     kept.reserve(objects.size());
     for (auto& object : objects) (test(object.get()) ? released : kept).push_back(std::move(object));
     objects.swap(kept);
+    ++gObjectChanges;
     kept.clear();
     released.clear();
 }
@@ -369,6 +371,7 @@ void CoreEngine::DeliverMessage(const Message& message) {
 GameObject* CoreEngine::CreateObject(const std::string& name) {
     auto object = std::make_shared<GameObject>(name);
     objects.push_back(object);
+    ++gObjectChanges;
     return object.get();
 }
 
@@ -376,6 +379,7 @@ bool CoreEngine::AddObject(const std::string& name, std::shared_ptr<GameObject> 
     if (!object) return false;
     object->SetName(name);
     objects.push_back(std::move(object));
+    ++gObjectChanges;
     return true;
 }
 
@@ -390,6 +394,7 @@ bool CoreEngine::RemoveObject(GameObject* object) {
         if (it->get() == object) {
             std::shared_ptr<GameObject> removed = std::move(*it);
             objects.erase(it);
+            ++gObjectChanges;
             removed.reset();
             return true;
         }

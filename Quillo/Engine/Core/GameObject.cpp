@@ -5,10 +5,11 @@
 namespace Engine {
 
 int32_t gGameObjectCount = 0;
+uint64_t gObjectChanges = 0;
 
-GameObject::GameObject() : name("GameObject"), id(gGameObjectCount++) {}
+GameObject::GameObject() : name("GameObject"), id(gGameObjectCount++) { ++gObjectChanges; }
 
-GameObject::GameObject(const std::string& name_) : name(name_), id(gGameObjectCount++) {}
+GameObject::GameObject(const std::string& name_) : name(name_), id(gGameObjectCount++) { ++gObjectChanges; }
 
 // The none object takes no number: the ids of a run's real objects are not shifted by it.
 GameObject::GameObject(NoneTag) : name(""), id(-1), isNone(true) {}
@@ -19,6 +20,7 @@ GameObject& GameObject::None() {
 }
 
 GameObject::~GameObject() {
+    ++gObjectChanges;
     // Release components while the object is still whole; a component's destructor may look at it.
     std::vector<std::shared_ptr<Component>> released;
     released.swap(components);
@@ -42,6 +44,7 @@ bool GameObject::AddComponent(ComponentTypeId typeId) {
     auto component = CreateComponent(typeId, this);
     if (!component) return false;
     components.push_back(std::move(component));
+    ++gObjectChanges;
     return true;
 }
 
@@ -54,6 +57,7 @@ bool GameObject::RemoveComponent(ComponentTypeId typeId) {
         if (*it && (*it)->GetTypeId() == typeId) {
             std::shared_ptr<Component> removed = std::move(*it);
             components.erase(it);
+            ++gObjectChanges;
             removed.reset();
             return true;
         }

@@ -13,6 +13,10 @@ namespace Engine {
 
 // Run-wide count of constructed game objects; it only grows, so ids are never shared.
 extern int32_t gGameObjectCount;
+// Run-wide count of changes to object and component lists: bumped when a game object is made or
+// destroyed, when an object joins or leaves the engine's list through its operations, and when a
+// component is added or removed. Systems that cache per-object lookups compare it between frames.
+extern uint64_t gObjectChanges;
 
 class GameObject {
 public:
@@ -72,6 +76,7 @@ public:
         auto component = std::make_shared<T>(this);
         T* raw = component.get();
         components.push_back(std::move(component));
+        ++gObjectChanges;
         return raw;
     }
 

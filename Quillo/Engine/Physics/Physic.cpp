@@ -47,24 +47,44 @@ void Penetration(int sides, const AABB& a, const AABB& b, float& mx, float& my) 
     }
 }
 
+// The box of a transform and its collision box, as ComputeBox makes it.
+inline AABB BoxOf(const Transform& transform, const BoxCollision& box) {
+    const float cx = transform.translation.x + box.offsetX;
+    const float cy = transform.translation.y + box.offsetY;
+    const float halfW = box.scaleHorizontal / 2.0f;
+    const float halfH = box.scaleVertical / 2.0f;
+    AABB result;
+    result.min = Vec3(cx - halfW, cy - halfH, 1.0f);
+    result.max = Vec3(cx + halfW, cy + halfH, 1.0f);
+    return result;
+}
+
 }  // namespace
+
+void Physic::Prefetch(const Body& b) {
+#if defined(__GNUC__)
+    // The first and the last field a step reads or writes.
+    __builtin_prefetch(&b.body->velocity, 1);
+    __builtin_prefetch(&b.body->touchingStatic, 1);
+    if (b.transform) __builtin_prefetch(&b.transform->translation, 1);
+    if (b.box) {
+        __builtin_prefetch(&b.box->contactSides, 1);
+        __builtin_prefetch(&b.box->offsetY, 1);
+    }
+#else
+    (void)b;
+#endif
+}
 
 AABB ComputeBox(const Transform* transform, const BoxCollision* box) {
     AABB result;
     if (!transform) return result;
-    float cx = transform->translation.x;
-    float cy = transform->translation.y;
-    float halfW, halfH;
-    if (box) {
-        cx += box->offsetX;
-        cy += box->offsetY;
-        halfW = box->scaleHorizontal / 2.0f;
-        halfH = box->scaleVertical / 2.0f;
-    } else {
-        std::cout << "Error, Box collision does not exist, using transform scale..." << std::endl;
-        halfW = transform->scale.x / 2.0f;
-        halfH = transform->scale.y / 2.0f;
-    }
+    if (box) return BoxOf(*transform, *box);
+    std::cout << "Error, Box collision does not exist, using transform scale..." << std::endl;
+    const float cx = transform->translation.x;
+    const float cy = transform->translation.y;
+    const float halfW = transform->scale.x / 2.0f;
+    const float halfH = transform->scale.y / 2.0f;
     result.min = Vec3(cx - halfW, cy - halfH, 1.0f);
     result.max = Vec3(cx + halfW, cy + halfH, 1.0f);
     return result;
@@ -131,98 +151,147 @@ bool Physic::Update() {
     return true;
 }
 
+void Physic::MakeBodies(const std::vector<std::shared_ptr<GameObject>>& objects) {
+    bodies.clear();
+    seenObjects.clear();
+    for (const auto& object : objects) {
+        seenObjects.push_back(object.get());
+        if (!object) continue;
+        Body b{object.get(), nullptr, nullptr, nullptr};
+        std::tie(b.transform, b.body, b.box) = object->GetComponents<Transform, RigidBody, BoxCollision>();
+        if (b.body) bodies.push_back(b);
+    }
+    std::vector<const void*> parts;
+    for (const Body& b : bodies) {
+        parts.push_back(b.body);
+        if (b.transform) parts.push_back(b.transform);
+        if (b.box) parts.push_back(b.box);
+    }
+    std::sort(parts.begin(), parts.end());
+    separateBodies = std::adjacent_find(parts.begin(), parts.end()) == parts.end();
+    firstMover = kNone;
+    seenChanges = gObjectChanges;
+    bodiesMade = true;
+    // Reports of bodies that left the list are dropped.
+    if (!reportedMassless.empty()) {
+        std::unordered_set<int32_t> live;
+        for (const Body& b : bodies)
+            if (reportedMassless.count(b.object->id)) live.insert(b.object->id);
+        reportedMassless.swap(live);
+    }
+}
+
+bool Physic::BodiesCurrent(const std::vector<std::shared_ptr<GameObject>>& objects) const {
+    // Objects and components change only through counted operations, and an object's memory is
+    // reused only after its destructor counted; the list itself may be edited directly.
+    if (!bodiesMade || seenChanges != gObjectChanges || objects.size() != seenObjects.size()) return false;
+    for (size_t i = 0; i < objects.size(); ++i)
+        if (objects[i].get() != seenObjects[i]) return false;
+    return true;
+}
+
 void Physic::Step() {
     CoreEngine* core = engine ? engine : gCoreEngine;
     if (!core) return;
     const float dt = static_cast<float>(step);
 
-    // Nothing adds or removes objects inside a step, so one walk serves every phase; the bodies of the
-    // last step serve again while no object and no component list changed.
-    if (!SameObjectsAsLastStep(core->objects)) {
-        bodies.clear();
-        heldObjects.clear();
-        heldComponents.clear();
-        seenObjects.clear();
-        seenCounts.clear();
-        seenComponents.clear();
-        for (const auto& object : core->objects) {
-            seenObjects.push_back(object.get());
-            heldObjects.push_back(object);
-            if (!object) {
-                seenCounts.push_back(0);
-                continue;
-            }
-            seenCounts.push_back(object->components.size());
-            for (const auto& c : object->components) {
-                seenComponents.push_back(c.get());
-                heldComponents.push_back(c);
-            }
-            Body b{object.get(), nullptr, nullptr, nullptr};
-            std::tie(b.transform, b.body, b.box) = object->GetComponents<Transform, RigidBody, BoxCollision>();
-            if (b.body) bodies.push_back(b);
-        }
-        // Reports of bodies that left the list are dropped.
-        if (!reportedMassless.empty()) {
-            std::unordered_set<int32_t> live;
-            for (const Body& b : bodies)
-                if (reportedMassless.count(b.object->id)) live.insert(b.object->id);
-            reportedMassless.swap(live);
-        }
-    }
+    // Nothing adds or removes objects inside a step, so one walk serves every phase.
+    if (!BodiesCurrent(core->objects)) MakeBodies(core->objects);
 
-    // Forces.
-    for (Body& b : bodies) {
+    auto forces = [&](Body& b) {
         RigidBody& rb = *b.body;
         if (rb.mass == 0.0f) {
             // The force cannot be divided by the mass: the body keeps its velocity.
             if (reportedMassless.insert(b.object->id).second)
                 std::cout << "An object has mass of 0: \"" << b.object->name << "\", force ignored" << std::endl;
-            continue;
+            return;
         }
         rb.acceleration = rb.force / rb.mass;
         rb.velocity.x += dt * rb.acceleration.x;
         rb.velocity.y += dt * rb.acceleration.y;
         rb.velocity.z += rb.acceleration.z;
         rb.acceleration.Fill(0.0f);
-    }
-
-    // Integration.
-    for (Body& b : bodies) {
-        if (b.body->dynamicState == RigidBody::kStatic || !b.transform) continue;
+    };
+    auto integrate = [&](Body& b) {
+        if (b.body->dynamicState == RigidBody::kStatic || !b.transform) return;
         Vec3& t = b.transform->translation;
         t.x += dt * b.body->velocity.x;
         t.y += dt * b.body->velocity.y;
         t.z += b.body->velocity.z;
+    };
+    auto friction = [](Body& b) {
+        RigidBody& rb = *b.body;
+        if (rb.dynamicState == RigidBody::kStatic) return;
+        rb.velocity.x -= rb.kineticFriction * rb.velocity.x;
+        rb.velocity.y -= rb.kineticFriction * rb.velocity.y;
+    };
+
+    // With no component shared between bodies, a body's forces, integration and friction touch only
+    // its own fields, and the contacts read no velocity: one walk does all three. Otherwise phase by phase.
+    const bool oneWalk = separateBodies;
+    if (!oneWalk) {
+        for (Body& b : bodies) forces(b);
+        for (Body& b : bodies) integrate(b);
     }
 
-    // Contacts.
+    // Static boxes are stored when some dynamic body with a Transform examines them; the first such
+    // body of the last step, still one, tells so before the walk.
+    bool storeStatics = false;
+    if (firstMover < bodies.size()) {
+        const Body& m = bodies[firstMover];
+        storeStatics = m.transform && m.box && m.body->dynamicState == RigidBody::kDynamic;
+    }
+
+    // Contacts: the static and dynamic lists in list order; static boxes do not move while the dynamic
+    // bodies are pushed out of them.
     statics.clear();
     dynamics.clear();
-    for (Body& b : bodies) {
-        if (b.body->dynamicState == RigidBody::kGhost || !b.box) continue;
-        b.body->touchingStatic = false;
-        if (b.body->dynamicState == RigidBody::kStatic)
-            statics.push_back(b);
-        else if (b.body->dynamicState == RigidBody::kDynamic)
-            dynamics.push_back(b);
-    }
-    bool anyDynamic = false;
-    for (const Body& a : dynamics) anyDynamic = anyDynamic || a.transform;
-
-    // Static boxes do not move while the dynamic bodies are pushed out of them.
     staticBoxes.Clear();
     lastStatic = kNone;
-    for (size_t i = 0; i < statics.size(); ++i) {
-        Body& s = statics[i];
-        if (!s.transform) {
-            staticBoxes.PushNever();
-            continue;
+    size_t mover = kNone;
+    for (size_t k = 0; k < bodies.size(); ++k) {
+        Body& b = bodies[k];
+        // The components live apart from each other: ask for those of a body a few places ahead.
+        if (k + kAhead < bodies.size()) Prefetch(bodies[k + kAhead]);
+        if (oneWalk) {
+            forces(b);
+            integrate(b);
+            friction(b);
         }
-        AABB box = ComputeBox(s.transform, s.box);
-        staticBoxes.Push(box);
-        lastStatic = i;
-        if (anyDynamic) s.box->bounds = box;
+        RigidBody& rb = *b.body;
+        if (rb.dynamicState == RigidBody::kGhost || !b.box) continue;
+        rb.touchingStatic = false;
+        if (rb.dynamicState == RigidBody::kStatic) {
+            statics.push_back(b);
+            if (!b.transform) {
+                staticBoxes.PushNever();
+                continue;
+            }
+            // Field by field: a whole-box copy through memory stalls on the parts just written.
+            const Vec3& t = b.transform->translation;
+            BoxCollision& c = *b.box;
+            const float cx = t.x + c.offsetX, cy = t.y + c.offsetY;
+            const float halfW = c.scaleHorizontal / 2.0f, halfH = c.scaleVertical / 2.0f;
+            const float x0 = cx - halfW, y0 = cy - halfH, x1 = cx + halfW, y1 = cy + halfH;
+            staticBoxes.x0.push_back(x0), staticBoxes.y0.push_back(y0);
+            staticBoxes.x1.push_back(x1), staticBoxes.y1.push_back(y1);
+            lastStatic = statics.size() - 1;
+            if (storeStatics) {
+                c.bounds.min.x = x0, c.bounds.min.y = y0, c.bounds.min.z = 1.0f;
+                c.bounds.max.x = x1, c.bounds.max.y = y1, c.bounds.max.z = 1.0f;
+            }
+        } else if (rb.dynamicState == RigidBody::kDynamic) {
+            dynamics.push_back(b);
+            if (b.transform && mover == kNone) mover = k;
+        }
     }
+    firstMover = mover;
+    const bool anyDynamic = mover != kNone;
+    if (anyDynamic && !storeStatics)
+        for (size_t i = 0; i < statics.size(); ++i)
+            if (statics[i].transform) statics[i].box->bounds = staticBoxes.Get(i);
+
+    // The static grid is made again only when the static list or one of its boxes changed.
     bool sameStatics = staticGridBuilt && gridStatics.size() == statics.size() &&
                        gridStaticBoxes.Size() == staticBoxes.Size();
     for (size_t i = 0; sameStatics && i < statics.size(); ++i) sameStatics = gridStatics[i] == statics[i].object;
@@ -239,37 +308,50 @@ void Physic::Step() {
         for (const Body& b : statics) gridStatics.push_back(b.object);
         staticGridBuilt = true;
     }
-    for (Body& a : dynamics) CollideWithStatics(a);
+    // An object listed twice or a component shared between bodies makes one push move boxes that
+    // are kept elsewhere in the lists: such scenes are stepped pair by pair with fresh boxes.
+    if (oneWalk)
+        for (Body& a : dynamics) CollideWithStatics(a);
+    else
+        for (Body& a : dynamics) CollidePlainly(a, statics);
 
-    std::stable_sort(dynamics.begin(), dynamics.end(), [](const Body& x, const Body& y) {
-        return x.body->touchingStatic && !y.body->touchingStatic;
-    });
-    CollideDynamics();
+    // Stable: the bodies now touching a static first, each group in list order.
+    sorted.clear();
+    for (const Body& b : dynamics)
+        if (b.body->touchingStatic) sorted.push_back(b);
+    for (const Body& b : dynamics)
+        if (!b.body->touchingStatic) sorted.push_back(b);
+    dynamics.swap(sorted);
+    if (oneWalk)
+        CollideDynamics();
+    else
+        for (Body& a : dynamics) CollidePlainly(a, dynamics);
 
-    // Friction.
-    for (Body& b : bodies) {
-        if (b.body->dynamicState == RigidBody::kStatic) continue;
-        RigidBody& rb = *b.body;
-        rb.velocity.x -= rb.kineticFriction * rb.velocity.x;
-        rb.velocity.y -= rb.kineticFriction * rb.velocity.y;
-    }
+    if (!oneWalk)
+        for (Body& b : bodies) friction(b);
 }
 
-bool Physic::SameObjectsAsLastStep(const std::vector<std::shared_ptr<GameObject>>& objects) const {
-    // The weak references keep the memory of everything seen, so an address seen again is the same
-    // object or component.
-    if (objects.size() != seenObjects.size() || heldObjects.size() != seenObjects.size()) return false;
-    size_t next = 0;
-    for (size_t i = 0; i < objects.size(); ++i) {
-        const GameObject* object = objects[i].get();
-        if (object != seenObjects[i]) return false;
-        if (!object) continue;
-        const auto& components = object->components;
-        if (components.size() != seenCounts[i] || next + components.size() > seenComponents.size()) return false;
-        for (const auto& c : components)
-            if (c.get() != seenComponents[next++]) return false;
+void Physic::CollidePlainly(Body& a, const std::vector<Body>& list) {
+    if (!a.transform) return;
+    for (const Body& b : list) {
+        if (b.object == a.object || !b.transform) continue;
+        const AABB boxA = BoxOf(*a.transform, *a.box);
+        const AABB boxB = BoxOf(*b.transform, *b.box);
+        a.box->bounds = boxA;
+        b.box->bounds = boxB;
+        if (!TestBoxCollision(boxA, boxB)) continue;
+        a.box->contactSides = CollisionSides(boxA, boxB);
+        float mx, my;
+        Penetration(a.box->contactSides, boxA, boxB, mx, my);
+        a.transform->translation.x -= mx;
+        a.transform->translation.y -= my;
+        if (b.body->dynamicState != RigidBody::kDynamic) {
+            a.body->touchingStatic = true;
+        } else {
+            b.transform->translation.x += mx;
+            b.transform->translation.y += my;
+        }
     }
-    return next == seenComponents.size();
 }
 
 size_t Physic::Boxes::NextMeeting(size_t from, const AABB& a) const {
@@ -294,7 +376,7 @@ size_t Physic::Boxes::NextMeeting(size_t from, const AABB& a) const {
 
 void Physic::CollideWithStatics(Body& a) {
     if (!a.transform || lastStatic == kNone) return;
-    AABB box = ComputeBox(a.transform, a.box);
+    AABB box = BoxOf(*a.transform, *a.box);
     // The stored box is the one the last static was tested against.
     AABB stored;
     bool lastMet = false;
@@ -315,7 +397,7 @@ void Physic::CollideWithStatics(Body& a) {
         if (mx != 0.0f || my != 0.0f) {
             a.transform->translation.x -= mx;
             a.transform->translation.y -= my;
-            box = ComputeBox(a.transform, a.box);
+            box = BoxOf(*a.transform, *a.box);
             staticGrid.Query(box, i, candidates);
             k = static_cast<size_t>(-1);
         }
@@ -329,7 +411,7 @@ void Physic::CollideDynamics() {
     size_t lastRow = kNone;
     for (size_t i = 0; i < n; ++i) {
         if (dynamics[i].transform) {
-            dynamicBoxes.Push(ComputeBox(dynamics[i].transform, dynamics[i].box));
+            dynamicBoxes.Push(BoxOf(*dynamics[i].transform, *dynamics[i].box));
             lastRow = i;
         } else {
             dynamicBoxes.PushNever();
@@ -376,8 +458,8 @@ bool Physic::CollideDynamic(size_t ai, size_t bi, bool store) {
     a.transform->translation.y -= my;
     b.transform->translation.x += mx;
     b.transform->translation.y += my;
-    dynamicBoxes.Set(ai, ComputeBox(a.transform, a.box));
-    dynamicBoxes.Set(bi, ComputeBox(b.transform, b.box));
+    dynamicBoxes.Set(ai, BoxOf(*a.transform, *a.box));
+    dynamicBoxes.Set(bi, BoxOf(*b.transform, *b.box));
     return true;
 }
 
@@ -412,6 +494,7 @@ void Physic::Grid::Build(const Boxes& boxes) {
     if (!(size > 0.0) || !std::isfinite(size)) size = 1.0;
     while ((spanX / size + 1.0) * (spanY / size + 1.0) > cap) size *= 2.0;
     cell = static_cast<float>(size);
+    inverse = 1.0f / cell;
     columns = static_cast<int>(spanX / size) + 1;
     rows = static_cast<int>(spanY / size) + 1;
     head.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), -1);
@@ -420,18 +503,18 @@ void Physic::Grid::Build(const Boxes& boxes) {
 
 bool Physic::Grid::CellRange(const AABB& box, int& x0, int& y0, int& x1, int& y1) const {
     // The same monotone mapping for every box, so boxes that meet share a cell.
-    auto index = [this](float v, float origin, int count) {
-        float c = std::floor((v - origin) / cell);
+    auto index = [](float v, float origin, float inverse, int count) {
+        const float c = (v - origin) * inverse;
         if (!(c > 0.0f)) return 0;
         if (c >= static_cast<float>(count - 1)) return count - 1;
         return static_cast<int>(c);
     };
     if (std::isnan(box.min.x) || std::isnan(box.min.y) || std::isnan(box.max.x) || std::isnan(box.max.y))
         return false;
-    x0 = index(box.min.x, originX, columns);
-    x1 = index(box.max.x, originX, columns);
-    y0 = index(box.min.y, originY, rows);
-    y1 = index(box.max.y, originY, rows);
+    x0 = index(box.min.x, originX, inverse, columns);
+    x1 = index(box.max.x, originX, inverse, columns);
+    y0 = index(box.min.y, originY, inverse, rows);
+    y1 = index(box.max.y, originY, inverse, rows);
     return x0 <= x1 && y0 <= y1;
 }
 

@@ -82,6 +82,8 @@ private:
         size_t NextMeeting(size_t from, const AABB& a) const;
     };
     static constexpr size_t kNone = static_cast<size_t>(-1);
+    static constexpr size_t kAhead = 16;
+    static void Prefetch(const Body& b);
 
     // Uniform grid over boxes: each box is listed in every cell it covers; boxes too large or not finite
     // are listed apart and offered to every query. A box that moved is listed again in its new cells, so
@@ -95,7 +97,7 @@ private:
 
     private:
         bool CellRange(const AABB& box, int& x0, int& y0, int& x1, int& y1) const;
-        float originX = 0, originY = 0, cell = 1;
+        float originX = 0, originY = 0, cell = 1, inverse = 1;
         int columns = 0, rows = 0;
         std::vector<int32_t> head;  // first node of each cell, -1 for none
         struct Node {
@@ -109,21 +111,27 @@ private:
     };
 
     void CollideWithStatics(Body& a);
+    // A against every body of the list that is another object, each box made afresh.
+    void CollidePlainly(Body& a, const std::vector<Body>& list);
     void CollideDynamics();
     // True when the pair was pushed apart.
     bool CollideDynamic(size_t a, size_t b, bool storeBounds);
 
-    // The objects and component lists the body list was made from.
-    bool SameObjectsAsLastStep(const std::vector<std::shared_ptr<GameObject>>& objects) const;
+    // The body list holds while the run-wide change count and the object list are as when it was made.
+    bool BodiesCurrent(const std::vector<std::shared_ptr<GameObject>>& objects) const;
+    void MakeBodies(const std::vector<std::shared_ptr<GameObject>>& objects);
     std::vector<const GameObject*> seenObjects;
-    std::vector<size_t> seenCounts;
-    std::vector<const Component*> seenComponents;
-    std::vector<std::weak_ptr<GameObject>> heldObjects;
-    std::vector<std::weak_ptr<Component>> heldComponents;
+    uint64_t seenChanges = 0;
+    bool bodiesMade = false;
+    // No two bodies share a component, so each body can run forces, integration and friction at once.
+    bool separateBodies = true;
+    // The body that was the first dynamic one with a Transform in the last step, or kNone.
+    size_t firstMover = kNone;
 
     std::vector<Body> bodies;  // scratch lists, kept to avoid reallocating every step
     std::vector<Body> statics;
     std::vector<Body> dynamics;
+    std::vector<Body> sorted;
     Boxes staticBoxes;
     Boxes dynamicBoxes;
     // The static grid is made again only when a static box or the static list changed.
