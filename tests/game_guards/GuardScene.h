@@ -51,8 +51,8 @@ inline std::string WallXml(const std::string& name, float x, float y, float w, f
     return ObjectXml(name, {TransformXml(x, y, 0.0f, w, h), SpriteXml("WallTile"), BodyXml(1), BoxXml(w, h)});
 }
 
-inline std::string WorkerXml(const std::string& name, float x, float y, PropertyTexts logic = {}, float mass = 12.0f) {
-    return ObjectXml(name, {TransformXml(x, y, 10.0f, 50.0f, 50.0f), SpriteXml("npc_front_0"), BodyXml(0, mass, 0.1f),
+inline std::string WorkerXml(const std::string& name, float x, float y, PropertyTexts logic = {}, int bodyState = 0) {
+    return ObjectXml(name, {TransformXml(x, y, 10.0f, 50.0f, 50.0f), SpriteXml("npc_front_0"), BodyXml(bodyState, 12.0f, 0.1f),
                             BoxXml(50, 50), ComponentXml("NPCLogic", logic)});
 }
 
