@@ -5,6 +5,8 @@
 #include <iostream>
 #include <vector>
 
+#include "Game/Shared/LevelEvidence.h"
+#include "Game/Shared/Hud.h"
 #include "Game/Shared/LevelIds.h"
 
 namespace Engine {
@@ -12,9 +14,6 @@ namespace Engine {
 namespace {
 
 const char* const kEvidenceFolder = "../Data/Evidence/";
-
-// The HUD script hides itself here once it exists; false while a level has none.
-bool HideHud() { return false; }
 
 // Regular files of a folder, by name; an unreadable folder lists nothing.
 std::vector<std::filesystem::path> FilesIn(const std::string& folder) {
@@ -98,7 +97,7 @@ void EndGameLogic::HideOverlay() {
 void EndGameLogic::EndLevel(bool lose) {
     if (!PlaceOverlay()) return;
     sprite->enabled = true;
-    if (!HideHud()) std::cout << "uiscript bo static ptr" << std::endl;
+    if (!HideHudIfPresent()) std::cout << "uiscript bo static ptr" << std::endl;
 
     // One fade step between two of this component's updates (one frame) whatever the number of
     // callers, and the switch only after the frame of the step that finished the fade.
@@ -124,6 +123,8 @@ void EndGameLogic::EndLevel(bool lose) {
         SetNextLevel(chosenEnding);
         return;
     }
+    // The win records the optional evidence handed in, late hand-ins included.
+    WriteLevelOptionalEvidence();
     Level* level = gCoreEngine ? gCoreEngine->currentLevel : nullptr;
     if (!level) {
         std::cout << "ERROR::LEVEL::UPDATE" << std::endl;
