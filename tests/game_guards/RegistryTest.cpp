@@ -7,6 +7,7 @@
 #include "Core/ComponentPrototypes.h"
 #include "Game/Level/TestLevels.h"
 #include "Game/Shared/Walls.h"
+#include "GuardScene.h"
 
 namespace {
 
@@ -62,6 +63,25 @@ TEST(GuardLevels, TestLevelsReadFromFilesEmptyTheWallListsWhenFreed) {
 TEST(GuardLevels, TheTryOutLevelIsRegisteredUnderItsName) {
     EXPECT_EQ(LevelIdFromName("LEVEL_TESTPLAYER"), TestPlayer::kLevelId);
     EXPECT_EQ(LevelName(TestPlayer::kLevelId), "LEVEL_TESTPLAYER");
+}
+
+}  // namespace
+
+namespace {
+
+using QuilloTest::Scene;
+
+TEST(GuardLevels, RestartsLeaveNoCompanionBehind) {
+    using namespace GuardTest;
+    Scene scene(LevelOf({GuardXml("Guard", 0, 0, {{"Patrol File", "NoSuchPath"}}), WorkerXml("Worker", 300, 0),
+                         AreaXml("Locker", -300, 0, 60, 90, "LockerLogic"),
+                         AreaXml("Cam", 0, 300, 100, 100, "SecurityCamera"),
+                         AreaXml("Switch", 0, -300, 50, 50, "SecuritySwitch", {{"camerasName", "Cam"}}),
+                         AreaXml("Prison", 500, 500, 100, 100, "PrisonLogic"), PlayerXml("Player1", 1, -500, -500)}));
+    scene.Step();
+    const size_t objects = scene.Engine().objects.size();
+    for (int restart = 0; restart < 20; ++restart) scene.Tap(Engine::Vk::F7);
+    EXPECT_EQ(scene.Engine().objects.size(), objects);
 }
 
 }  // namespace
