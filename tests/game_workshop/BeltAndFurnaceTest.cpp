@@ -43,6 +43,36 @@ TEST_P(BeltPush, ABrickLyingOnTheBeltIsPushedItsWay) {
 
 INSTANTIATE_TEST_SUITE_P(Belts, BeltPush, ::testing::Values(PushCase{false, -2000.0f}, PushCase{true, 2000.0f}));
 
+bool Playing(const std::string& name) {
+    for (SoundInstance& instance : gSoundInstances) {
+        if (instance.tag != name) continue;
+        bool playing = false;
+        instance.channel.IsPlaying(&playing);
+        return playing;
+    }
+    return false;
+}
+
+struct HumCase {
+    float playerX, playerY;
+    bool hears;
+};
+
+class BeltHum : public ::testing::TestWithParam<HumCase> {};
+
+TEST_P(BeltHum, APlayerNearOrBesideTheLongBeltHearsItWhileABrickRides) {
+    Scene scene(LevelText({Belt("Belt", 0, 0, true, 2000.0f), LooseBrick(-900, 0),
+                           Player(1, GetParam().playerX, GetParam().playerY)}));
+    ASSERT_NE(LooseBrickIn(scene, "wrapper"), nullptr);
+    scene.Step(3);
+    EXPECT_EQ(Playing("cMoving"), GetParam().hears);
+}
+
+// Beside: within half the width and twice the belt's height plus the player's (280).
+INSTANTIATE_TEST_SUITE_P(Places, BeltHum,
+                         ::testing::Values(HumCase{150, 100, true}, HumCase{800, 250, true},
+                                           HumCase{800, 300, false}, HumCase{1200, 0, false}));
+
 TEST(Belt, ADeliveryBeltHasNoPoolAndAMaterialBeltFifteenInBatchesOfThree) {
     Scene scene(LevelText({Belt("In", 0, 0, false), Belt("Out", 0, 400, true)}));
     EXPECT_TRUE(scene.Get<ConveyorLogic>("Out")->brickPool.empty());

@@ -62,9 +62,19 @@ TEST(DoorSwitch, WithoutATimerTheDoorOpensForGood) {
     EXPECT_EQ(State(scene, "Gate"), RigidBody::kGhost);
 }
 
-TEST(DoorSwitch, ADoorThatAlsoHasADoorScriptIsReported) {
-    Scene scene(LevelText({Switch("Plate", 0, 0, {{"doorName", "Gate"}}), SlidingDoor("Gate", 0, 300, true)}));
-    EXPECT_NE(scene.Output().find("door \"Gate\" also has a Door component"), std::string::npos);
+TEST(DoorSwitch, ADoorItCannotDriveIsReportedAtTheStart) {
+    Scene scene(LevelText({Switch("Plate", 0, 0, {{"doorName", "Gate"}}), SlidingDoor("Gate", 0, 300, true),
+                           Switch("Plate2", 300, 0, {{"doorName", "Missing"}}),
+                           Switch("Plate3", 600, 0, {{"doorName", "Plain"}}),
+                           Thing("Plain", 600, 300, 128, 32, 1, "GameObjects/WhiteBlock.png"), Player(1, 300, 0)}));
+    const std::string out = scene.Output();
+    EXPECT_NE(out.find("door \"Gate\" also has a Door component"), std::string::npos);
+    EXPECT_NE(out.find("no door \"Missing\""), std::string::npos);
+    EXPECT_NE(out.find("door \"Plain\" has no sliding-door frames"), std::string::npos);
+    scene.Tap('E');
+    scene.Step(30);
+    EXPECT_TRUE(scene.Get<ModularSwitch>("Plate2")->switchOn);
+    EXPECT_EQ(State(scene, "Plain"), RigidBody::kStatic);
 }
 
 TEST(DoorSwitch, AHoldDownSwitchIsOnOnlyWhileItsKeyIsHeldAndALinkedSwitchFollows) {

@@ -46,10 +46,15 @@ bool ModularSwitch::Initialize() {
         else if (!ScreenOf(blackScreen))
             std::cout << "Switch \"" << name << "\": \"" << blackScreenName
                       << "\" has no BlackScreen; only its area is darkened for the guards" << std::endl;
-    } else if (door) {
+    } else if (!door) {
+        std::cout << "Switch \"" << name << "\": no door \"" << doorName << "\"; it drives none" << std::endl;
+    } else {
         doorSprite = door->GetComponent<Sprite>();
         const std::string kind = doorSprite ? DoorKind(doorSprite->spriteSource) : std::string();
         if (!kind.empty()) doorAnimation = LoadAtlasAnimation(kind, door);
+        if (doorAnimation.frames.empty())
+            std::cout << "Switch \"" << name << "\": door \"" << doorName << "\" has no sliding-door frames; it drives none"
+                      << std::endl;
         // A Door rewrites its body every frame, which would undo this switch's work.
         if (door->GetComponent<Door>())
             std::cout << "Switch \"" << name << "\": door \"" << doorName
