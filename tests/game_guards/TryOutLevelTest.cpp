@@ -55,7 +55,7 @@ TEST(TryOutLevel, TheGuardCatchesAPlayerAndTheOtherHidesAndSwitchesTheCameraOff)
     EXPECT_FALSE(Player(scene, "Player2")->caught);
     EXPECT_NE(At(scene, "SecurityCam1").x, cameraStart.x);
     // Every path, image and sound the level names is there.
-    for (const char* problem : {"can't find", "ERROR", "Error", "NO BOX"})
+    for (const char* problem : {"can't find", "ERROR", "Error", "NO BOX", "sound failed"})
         EXPECT_EQ(scene.Output().find(problem), std::string::npos) << problem;
 }
 
