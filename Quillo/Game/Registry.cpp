@@ -3,6 +3,7 @@
 #include "Game/Level/GameLevels.h"
 #include "Game/Level/MenuLevels.h"
 #include "Game/Level/TestLevels.h"
+#include "Game/Logic/AdvancedSabotage/AdvancedSabotage.h"
 #include "Game/Logic/AllUIScript/AllUIScript.h"
 #include "Game/Logic/AudioScript/AudioScript.h"
 #include "Game/Logic/Background/Background.h"
@@ -15,17 +16,22 @@
 #include "Game/Logic/ConveyorLogic/ConveyorLogic.h"
 #include "Game/Logic/Door/Door.h"
 #include "Game/Logic/EndGameLogic/EndGameLogic.h"
+#include "Game/Logic/Evidence/Evidence.h"
+#include "Game/Logic/EvidenceUI/EvidenceUI.h"
+#include "Game/Logic/FireLogic/FireLogic.h"
 #include "Game/Logic/FurnaceLogic/FurnaceLogic.h"
 #include "Game/Logic/IntroScript/IntroScript.h"
 #include "Game/Logic/ModularSwitch/ModularSwitch.h"
 #include "Game/Logic/NaviBanner/NaviBanner.h"
 #include "Game/Logic/NaviButton/NaviButton.h"
 #include "Game/Logic/PauseScript/PauseScript.h"
+#include "Game/Logic/Payload/Payload.h"
 #include "Game/Logic/LockerLogic/LockerLogic.h"
 #include "Game/Logic/NPCLogic/NPCLogic.h"
 #include "Game/Logic/PatrolAI/PatrolAI.h"
 #include "Game/Logic/PlayerLogic/PlayerLogic.h"
 #include "Game/Logic/PrisonLogic/PrisonLogic.h"
+#include "Game/Logic/Sabotage/Sabotage.h"
 #include "Game/Logic/SantaPosterLogic/SantaPosterLogic.h"
 #include "Game/Logic/SecurityCamera/SecurityCamera.h"
 #include "Game/Logic/SecuritySwitch/SecuritySwitch.h"
@@ -59,6 +65,8 @@ void AppendComponentPrototypes(std::vector<std::shared_ptr<Component>>& prototyp
     prototypes.push_back(std::make_shared<CameraLogic>(nullptr));
     prototypes.push_back(std::make_shared<PrisonLogic>(nullptr));
     prototypes.push_back(std::make_shared<LockerLogic>(nullptr));
+    prototypes.push_back(std::make_shared<Evidence>(nullptr));
+    prototypes.push_back(std::make_shared<EvidenceUI>(nullptr));
     prototypes.push_back(std::make_shared<NaviButton>(nullptr));
     prototypes.push_back(std::make_shared<NaviBanner>(nullptr));
     prototypes.push_back(std::make_shared<EndGameLogic>(nullptr));
@@ -73,7 +81,11 @@ void AppendComponentPrototypes(std::vector<std::shared_ptr<Component>>& prototyp
     prototypes.push_back(std::make_shared<BlackScreen>(nullptr));
     prototypes.push_back(std::make_shared<Background>(nullptr));
     prototypes.push_back(std::make_shared<AllUIScript>(nullptr));
+    prototypes.push_back(std::make_shared<Sabotage>(nullptr));
+    prototypes.push_back(std::make_shared<FireLogic>(nullptr));
     prototypes.push_back(std::make_shared<NPCLogic>(nullptr));
+    prototypes.push_back(std::make_shared<AdvancedSabotage>(nullptr));
+    prototypes.push_back(std::make_shared<Payload>(nullptr));
     prototypes.push_back(std::make_shared<IntroScript>(nullptr));
     prototypes.push_back(std::make_shared<CheckpointFeedback>(nullptr));
 }

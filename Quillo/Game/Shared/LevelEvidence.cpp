@@ -1,8 +1,14 @@
 #include "Game/Shared/LevelEvidence.h"
 
+#include "Game/Shared/Evidence.h"
+#include "Game/Shared/Objectives.h"
+
 namespace Engine {
 
-// The evidence progress files are written by the level's event script once it exists.
-void WriteLevelOptionalEvidence() {}
+bool WriteLevelOptionalEvidence() {
+    const LevelId level = CurrentLevelId();
+    if (!HasEvidenceProgressFile(level)) return true;
+    return WriteFileAtomically(EvidenceProgressFile(level), EvidenceProgressText(gOptionalEvidence));
+}
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Game/Shared/Evidence.h"
 #include "Game/Shared/GameMath.h"
 #include "Game/Shared/Workshop.h"
 #include "Serialization/DataFiles.h"
@@ -428,7 +429,8 @@ void PlayerLogic::UpdateCaught() {
     Sprite* promptSprite = SpriteOf(promptObject);
     if (promptSprite) promptSprite->transparency = 0.0f;
 
-    // Caught hands are empty. (Evidence goes home once its class is here.)
+    // Caught hands are empty; evidence flies home.
+    SendEvidenceHome(carriedObject);
     if (carriedObject) poof = true;
     carriedObject = nullptr;
 
@@ -497,9 +499,9 @@ void PlayerLogic::UpdatePoof() {
     }
 }
 
-// Evidence is grabbed through its class, which joins with the evidence; bricks from the belt's pool.
+// Evidence from the level, bricks from the belt's pool.
 void PlayerLogic::TryGrabBrick() { GrabPoolBrick(*this); }
 
-void PlayerLogic::TryGrabEvidence() {}
+void PlayerLogic::TryGrabEvidence() { GrabEvidence(*this); }
 
 }  // namespace Engine
