@@ -73,14 +73,14 @@ struct LevelLoop : ::testing::Test {
         std::memset(gKeyboardPrevious, 0, sizeof gKeyboardPrevious);
         gStopRequested = 0;
     }
-    // Starts at the level as "Level.txt" would (coming from `from`), a key already down for the
+    // Starts at the level as "Level.txt" would (coming from `from`), a key tapped for the
     // loading page; the director's step decides the rest.
     void RunFrom(LevelId level, LevelId from, std::function<void(CoreEngine&, int)> step) {
         engine->currentLevelId = engine->nextLevelId = level;
         engine->previousLevelId = from;
         director->step = std::move(step);
         std::memset(gKeyboardPrevious, 0, sizeof gKeyboardPrevious);
-        platform->SetKey(Vk::Space, true);
+        platform->TapKey(Vk::Space);  // a press that reaches the loading page's wait
         ASSERT_TRUE(engine->Run());
         gStopRequested = 0;
     }
