@@ -1,7 +1,9 @@
 // Runs the stress level and "Tavrel" with the real systems for 600 frames each, then restarts each
-// 20 times, and reports milliseconds per frame by system, peak memory and memory after restarts.
+// 20 times, and reports milliseconds per frame by system, the buffer swap, the renderer's share of the
+// frame without the swap, peak memory and memory after restarts.
 // Run from build/ (it reads ../Data/) with a display (Xvfb will do). SDL's offscreen driver also runs
 // it, but its Mesa surfaces grow with every buffer swap, so read the memory figures under X.
+#include <dlfcn.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -16,6 +18,22 @@
 #include "Time/FrameClock.h"
 
 using namespace Engine;
+
+struct SDL_Window;
+
+namespace {
+int64_t gSwapTicks = 0;  // spent inside the buffer swap
+}  // namespace
+
+// The engine's calls to the swap come here first (the program's own definition wins over the
+// library's); the library's swap is timed.
+extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
+    using Swap = void (*)(SDL_Window*);
+    static Swap real = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
+    const int64_t start = GetTicks();
+    if (real) real(window);
+    gSwapTicks += GetTicks() - start;
+}
 
 namespace {
 
@@ -47,12 +65,14 @@ public:
     int frame = 0;
     int restarts = 0;
     double graphic = 0, physic = 0, logic = 0, total = 0;
+    int64_t swapAtStart = 0;
     int64_t lastTicks = 0;
     std::vector<long> residentAfterRestart;
 
     bool Update() override {
         int64_t now = GetTicks();
         if (frame > 0) total += (now - lastTicks) / 10000.0;
+        if (frame == 1) swapAtStart = gSwapTicks;
         lastTicks = now;
         if (restarts == 0) {
             graphic += SystemTime("Graphic");
@@ -61,9 +81,11 @@ public:
         }
         ++frame;
         if (restarts == 0 && frame == 600) {
-            std::printf("%-20s frames 600  ms/frame: all %.3f  graphic %.3f  physic %.3f  logic %.3f  objects %zu\n",
-                        plans[planIndex].name, total / 599, graphic / 600, physic / 600, logic / 600,
-                        engine->objects.size());
+            const double all = total / 599, swap = (gSwapTicks - swapAtStart) / 10000.0 / 599;
+            std::printf("%-20s frames 600  ms/frame: all %.3f  swap %.3f  graphic %.3f  physic %.3f  logic %.3f  "
+                        "renderer share without the swap %.1f%%  objects %zu\n",
+                        plans[planIndex].name, all, swap, graphic / 600, physic / 600, logic / 600,
+                        100.0 * (graphic / 600) / (all - swap), engine->objects.size());
             Restart();
         } else if (restarts > 0 && frame == 5) {
             residentAfterRestart.push_back(ResidentKb());

@@ -611,6 +611,9 @@ bool Graphic::PresentFrame() {
 void Graphic::SwapAndClear() {
     Platform::SwapBuffers();
     if (GlReady()) {
+        // A swap that shows nothing (an offscreen surface) does not hand the frame to the driver,
+        // which then queues frame after frame until one draw call runs them all: hand it over here.
+        glFlush();
         const uint8_t* c = window ? window->backgroundColor : nullptr;
         if (c)
             glClearColor(c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f, c[3] / 255.0f);
