@@ -2,9 +2,11 @@
 #include "Core/GameHooks.h"
 #include "Game/Level/GameLevels.h"
 #include "Game/Level/MenuLevels.h"
+#include "Game/Level/StoryLevels.h"
 #include "Game/Level/TestLevels.h"
 #include "Game/Logic/AdvancedSabotage/AdvancedSabotage.h"
 #include "Game/Logic/AllUIScript/AllUIScript.h"
+#include "Game/Logic/Arrow/Arrow.h"
 #include "Game/Logic/AudioScript/AudioScript.h"
 #include "Game/Logic/Background/Background.h"
 #include "Game/Logic/BlackScreen/BlackScreen.h"
@@ -14,6 +16,8 @@
 #include "Game/Logic/CheckpointFeedback/CheckpointFeedback.h"
 #include "Game/Logic/ConditionalDoor/ConditionalDoor.h"
 #include "Game/Logic/ConveyorLogic/ConveyorLogic.h"
+#include "Game/Logic/CutsceneScript/CutsceneScript.h"
+#include "Game/Logic/DecoLogic/DecoLogic.h"
 #include "Game/Logic/Door/Door.h"
 #include "Game/Logic/EndGameLogic/EndGameLogic.h"
 #include "Game/Logic/Evidence/Evidence.h"
@@ -21,6 +25,8 @@
 #include "Game/Logic/FireLogic/FireLogic.h"
 #include "Game/Logic/FurnaceLogic/FurnaceLogic.h"
 #include "Game/Logic/IntroScript/IntroScript.h"
+#include "Game/Logic/LevelSelectionCard/LevelSelectionCard.h"
+#include "Game/Logic/LevelSelectionPlayer/LevelSelectionPlayer.h"
 #include "Game/Logic/ModularSwitch/ModularSwitch.h"
 #include "Game/Logic/NaviBanner/NaviBanner.h"
 #include "Game/Logic/NaviButton/NaviButton.h"
@@ -35,6 +41,8 @@
 #include "Game/Logic/SantaPosterLogic/SantaPosterLogic.h"
 #include "Game/Logic/SecurityCamera/SecurityCamera.h"
 #include "Game/Logic/SecuritySwitch/SecuritySwitch.h"
+#include "Game/Logic/Snowflake/Snowflake.h"
+#include "Game/Logic/StageAvatar/StageAvatar.h"
 #include "Game/Logic/SuspicionBar/SuspicionBar.h"
 #include "Game/Logic/VentLogic/VentLogic.h"
 #include "Game/Shared/LevelEvidence.h"
@@ -64,6 +72,8 @@ void AppendComponentPrototypes(std::vector<std::shared_ptr<Component>>& prototyp
     prototypes.push_back(std::make_shared<VentLogic>(nullptr));
     prototypes.push_back(std::make_shared<CameraLogic>(nullptr));
     prototypes.push_back(std::make_shared<PrisonLogic>(nullptr));
+    prototypes.push_back(std::make_shared<Arrow>(nullptr));
+    prototypes.push_back(std::make_shared<Snowflake>(nullptr));
     prototypes.push_back(std::make_shared<LockerLogic>(nullptr));
     prototypes.push_back(std::make_shared<Evidence>(nullptr));
     prototypes.push_back(std::make_shared<EvidenceUI>(nullptr));
@@ -72,7 +82,9 @@ void AppendComponentPrototypes(std::vector<std::shared_ptr<Component>>& prototyp
     prototypes.push_back(std::make_shared<EndGameLogic>(nullptr));
     prototypes.push_back(std::make_shared<SantaPosterLogic>(nullptr));
     prototypes.push_back(std::make_shared<PauseScript>(nullptr));
+    prototypes.push_back(std::make_shared<CutsceneScript>(nullptr));
     prototypes.push_back(std::make_shared<AudioScript>(nullptr));
+    prototypes.push_back(std::make_shared<StageAvatar>(nullptr));
     prototypes.push_back(std::make_shared<PatrolAI>(nullptr));
     prototypes.push_back(std::make_shared<ModularSwitch>(nullptr));
     prototypes.push_back(std::make_shared<CheckPoint>(nullptr));
@@ -81,6 +93,7 @@ void AppendComponentPrototypes(std::vector<std::shared_ptr<Component>>& prototyp
     prototypes.push_back(std::make_shared<BlackScreen>(nullptr));
     prototypes.push_back(std::make_shared<Background>(nullptr));
     prototypes.push_back(std::make_shared<AllUIScript>(nullptr));
+    prototypes.push_back(std::make_shared<DecoLogic>(nullptr));
     prototypes.push_back(std::make_shared<Sabotage>(nullptr));
     prototypes.push_back(std::make_shared<FireLogic>(nullptr));
     prototypes.push_back(std::make_shared<NPCLogic>(nullptr));
@@ -88,6 +101,8 @@ void AppendComponentPrototypes(std::vector<std::shared_ptr<Component>>& prototyp
     prototypes.push_back(std::make_shared<Payload>(nullptr));
     prototypes.push_back(std::make_shared<IntroScript>(nullptr));
     prototypes.push_back(std::make_shared<CheckpointFeedback>(nullptr));
+    prototypes.push_back(std::make_shared<LevelSelectionPlayer>(nullptr));
+    prototypes.push_back(std::make_shared<LevelSelectionCard>(nullptr));
 }
 
 void AppendLevels(std::vector<std::shared_ptr<Level>>& levels) {
@@ -101,7 +116,14 @@ void AppendLevels(std::vector<std::shared_ptr<Level>>& levels) {
     levels.push_back(std::make_shared<LevelThree>());
     levels.push_back(std::make_shared<LevelFour>());
     levels.push_back(std::make_shared<LevelSelection>());
+    levels.push_back(std::make_shared<LevelCutScene1>());
+    levels.push_back(std::make_shared<LevelCutScene2>());
+    levels.push_back(std::make_shared<LevelCutScene7>());
+    levels.push_back(std::make_shared<LevelCutSceneGood>());
+    levels.push_back(std::make_shared<LevelCutSceneBetter>());
+    levels.push_back(std::make_shared<LevelCredit>());
     levels.push_back(std::make_shared<LevelLogo>());
+    levels.push_back(std::make_shared<GameOver>());
     levels.push_back(std::make_shared<EmptyLevel>());
     levels.push_back(std::make_shared<StressLevel>());
     levels.push_back(std::make_shared<Test>());

@@ -2,6 +2,7 @@
 
 #include "Game/Logic/CheckPoint/CheckPoint.h"
 #include "Game/Logic/PlayerLogic/PlayerLogic.h"
+#include "Game/Shared/Decorations.h"
 #include "Game/Shared/Navigation.h"
 #include "Game/Shared/Objectives.h"
 #include "Game/Shared/StageProgress.h"
@@ -11,6 +12,7 @@ namespace Engine {
 
 void ResetGameRunState() {
     ResetStageProgress();
+    ResetDecorationState();
     gPlayers.clear();
     ResetNavigationState();
     gCheckPoints.clear();
