@@ -265,7 +265,7 @@ TEST_F(SoundManagerTest, FocusMuteOverridesTheMasterVolumeWithoutPausingPlayback
     EXPECT_FALSE(fake->VoicePaused(0));
     EXPECT_DOUBLE_EQ(fake->VoicePosition(0), 0.5);
     ASSERT_TRUE(MuteMasterForFocus(true));
-    EXPECT_FLOAT_EQ(fake->MasterGain(), 1.0f);
+    EXPECT_FLOAT_EQ(fake->MasterGain(), 0.4f) << "an active window gets the master volume back, not full volume";
     bool paused = true;
     gMasterChannelGroup->GetPaused(&paused);
     EXPECT_FALSE(paused);

@@ -11,6 +11,7 @@ using AudioLayer::Result;
 
 std::unique_ptr<AudioLayer::System> gAudioSystem;
 AudioLayer::ChannelGroup* gMasterChannelGroup = nullptr;
+float gMasterVolume = 1.0f;
 std::map<std::string, AudioLayer::Sound*> gSounds;
 std::map<std::string, AudioLayer::ChannelGroup*> gChannelGroups;
 std::vector<SoundInstance> gSoundInstances;
@@ -148,7 +149,10 @@ bool SetSoundVolume(const std::string& tag, float volume) {
     return true;
 }
 
-bool SetMasterVolume(float volume) { return SetMasterGroupVolume(volume / 100.0f); }
+bool SetMasterVolume(float volume) {
+    gMasterVolume = volume / 100.0f;
+    return SetMasterGroupVolume(gMasterVolume);
+}
 
 bool SetSoundCallback(const std::string& tag, SoundCallback callback) {
     SoundInstance* instance = FindInstance(tag);
@@ -179,13 +183,15 @@ bool StopAllSounds() {
     return true;
 }
 
-bool MuteMasterForFocus(bool windowActive) { return SetMasterGroupVolume(windowActive ? 1.0f : 0.0f); }
+// An active window gets the master volume back as last set, not full volume.
+bool MuteMasterForFocus(bool windowActive) { return SetMasterGroupVolume(windowActive ? gMasterVolume : 0.0f); }
 
 void ReleaseAudio() {
     gSoundInstances.clear();
     gSounds.clear();
     gChannelGroups.clear();
     gMasterChannelGroup = nullptr;
+    gMasterVolume = 1.0f;
     gAudioSystem.reset();
 }
 

@@ -26,6 +26,8 @@ struct SoundInstance {
 
 extern std::unique_ptr<AudioLayer::System> gAudioSystem;
 extern AudioLayer::ChannelGroup* gMasterChannelGroup;
+// The master volume as SetMasterVolume last set it (1 = full); the focus mute restores it.
+extern float gMasterVolume;
 extern std::map<std::string, AudioLayer::Sound*> gSounds;
 extern std::map<std::string, AudioLayer::ChannelGroup*> gChannelGroups;  // "Default" -> master (nullptr)
 extern std::vector<SoundInstance> gSoundInstances;
@@ -48,7 +50,7 @@ bool SetSoundCallback(const std::string& tag, SoundCallback callback);
 bool UpdateAudio();
 // Stops the channel of every sound instance.
 bool StopAllSounds();
-// The engine's inactive-window mute: pause the master group, set its volume to 1 or 0, unpause.
+// The engine's inactive-window mute: pause the master group, set its volume to gMasterVolume or 0, unpause.
 bool MuteMasterForFocus(bool windowActive);
 // Releases the audio system and empties the registries (tests start afresh with it).
 void ReleaseAudio();

@@ -2,6 +2,7 @@
 
 #include <tinyxml2.h>
 
+#include <cstdio>
 #include <iostream>
 
 #include "Serialization/LevelFile.h"
@@ -55,6 +56,44 @@ bool LoadControls(int playerNumber, std::vector<Property>& keyBindings) {
                 break;
             }
         }
+    }
+    return true;
+}
+
+bool SaveControls(int playerNumber, const std::vector<Property>& keyBindings) {
+    const std::string path = "../Data/Controls/Player" + std::to_string(playerNumber) + ".xml";
+    tinyxml2::XMLDocument document;
+    std::string problem;
+    if (LoadXmlFile(path, document, problem) != XmlLoad::Ok) {
+        document.Clear();
+        document.InsertEndChild(document.NewElement("Controls"));
+    }
+    tinyxml2::XMLElement* root = document.RootElement();
+    for (const Property& binding : keyBindings) {
+        tinyxml2::XMLElement* element = nullptr;
+        for (auto* child = root->FirstChildElement(); child && !element; child = child->NextSiblingElement()) {
+            const char* name = child->Attribute("name");
+            if (name && binding.name == name) element = child;
+        }
+        if (!element) {
+            element = document.NewElement(PropertyTypeName(binding.type).c_str());
+            element->SetAttribute("name", binding.name.c_str());
+            root->InsertEndChild(element);
+        }
+        std::string text;
+        PropertyToText(binding.value, binding.type, text);
+        element->SetText(text.c_str());
+    }
+    const std::string temporary = path + ".tmp";
+    if (document.SaveFile(temporary.c_str()) != tinyxml2::XML_SUCCESS) {
+        std::cout << "Controls file " << temporary << " could not be written, " << path << " kept\n";
+        std::remove(temporary.c_str());
+        return false;
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::cout << "Controls file " << path << " could not be replaced, old file kept\n";
+        std::remove(temporary.c_str());
+        return false;
     }
     return true;
 }

@@ -20,6 +20,12 @@ bool LoadControls(int playerNumber, Player* player) {
     return player && LoadControls(playerNumber, player->keyBindings);
 }
 
+// Writes the key-binding table to "../Data/Controls/Player" + playerNumber + ".xml": each binding's
+// element (found by its "name", or added) gets the value as text; other elements of a readable file
+// stay. Written to a temporary file beside it, then renamed over it, so a failed write leaves the old
+// file whole. False, with a line, when it cannot be written.
+bool SaveControls(int playerNumber, const std::vector<Property>& keyBindings);
+
 // Moves the transform to the position "../Data/Cheat/Level" + levelNumber + ".xml" lists for the area
 // ("Area" + areaNumber) and player ("Player" + playerNumber). False when the file does not load, the
 // area or player element is missing, or the transform is absent.

@@ -1,0 +1,93 @@
+#pragma once
+// Drives the GUI screens headless through the glue: the fake platform's cursor, mouse button and
+// keys reach ImGui at each new frame; widgets are found by hovering over their window.
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <functional>
+#include <string>
+
+#include "Platform/Platform.h"
+#include "Platform/VirtualKeys.h"
+
+namespace DevTest {
+
+class GuiDriver {
+public:
+    GuiDriver(Engine::Platform::FakeBackend& platform, std::function<void()> frame)
+        : platform(platform), frame(std::move(frame)) {}
+
+    void Frame(int count = 1) {
+        for (int i = 0; i < count; ++i) frame();
+    }
+
+    // The screen point over the widget `label` of `window`; (-1, -1) when no point hovers it.
+    ImVec2 Locate(const std::string& window, const std::string& label) {
+        ImGuiWindow* found = ImGui::FindWindowByName(window.c_str());
+        if (!found) return ImVec2(-1.0f, -1.0f);
+        const ImGuiID id = found->GetID(label.c_str());
+        const ImVec2 pos = found->Pos, size = found->Size;
+        for (float x : {pos.x + 14.0f, pos.x + 30.0f}) {
+            for (float y = pos.y + 1.0f; y < pos.y + size.y; y += 3.0f) {
+                MoveTo(x, y);
+                if (ImGui::GetCurrentContext()->HoveredId == id) return ImVec2(x, y);
+            }
+        }
+        return ImVec2(-1.0f, -1.0f);
+    }
+
+    void MoveTo(float x, float y) {
+        platform.cursorX = static_cast<int>(x);
+        platform.cursorY = static_cast<int>(y);
+        Frame();
+    }
+
+    // Mouse down over the point for a frame, then up for a frame.
+    void ClickAt(float x, float y) {
+        MoveTo(x, y);
+        platform.SetKey(Engine::Vk::LButton, true);
+        Frame();
+        platform.SetKey(Engine::Vk::LButton, false);
+        Frame();
+    }
+
+    bool Click(const std::string& window, const std::string& label) {
+        const ImVec2 at = Locate(window, label);
+        if (at.x < 0.0f) {
+            ADD_FAILURE() << "no widget " << label << " in " << window;
+            return false;
+        }
+        ClickAt(at.x, at.y);
+        return true;
+    }
+
+    // Holds the left button over the point and moves it by dx in steps, then lets go.
+    void Drag(float x, float y, float dx, int steps) {
+        MoveTo(x, y);
+        platform.SetKey(Engine::Vk::LButton, true);
+        Frame();
+        for (int i = 1; i <= steps; ++i) MoveTo(x + dx * i / steps, y);
+        platform.SetKey(Engine::Vk::LButton, false);
+        Frame();
+    }
+
+    // One key down for a frame, then up for a frame (typed characters arrive this way).
+    void Tap(int vk) {
+        platform.SetKey(vk, true);
+        Frame();
+        platform.SetKey(vk, false);
+        Frame();
+    }
+
+    void Type(const std::string& keys) {
+        for (char c : keys) Tap(c == '.' ? Engine::Vk::OemPeriod : c);
+    }
+
+private:
+    Engine::Platform::FakeBackend& platform;
+    std::function<void()> frame;
+};
+
+}  // namespace DevTest
