@@ -1,5 +1,6 @@
 // The game's classes and levels, in lookup order, and its answers to the engine's hooks.
 #include "Core/GameHooks.h"
+#include "Game/Level/DevLevels.h"
 #include "Game/Level/GameLevels.h"
 #include "Game/Level/MenuLevels.h"
 #include "Game/Level/StoryLevels.h"
@@ -18,6 +19,7 @@
 #include "Game/Logic/ConveyorLogic/ConveyorLogic.h"
 #include "Game/Logic/CutsceneScript/CutsceneScript.h"
 #include "Game/Logic/DecoLogic/DecoLogic.h"
+#include "Game/Logic/DeveloperScript/DeveloperScript.h"
 #include "Game/Logic/Door/Door.h"
 #include "Game/Logic/EndGameLogic/EndGameLogic.h"
 #include "Game/Logic/Evidence/Evidence.h"
@@ -82,6 +84,7 @@ void AppendComponentPrototypes(std::vector<std::shared_ptr<Component>>& prototyp
     prototypes.push_back(std::make_shared<EndGameLogic>(nullptr));
     prototypes.push_back(std::make_shared<SantaPosterLogic>(nullptr));
     prototypes.push_back(std::make_shared<PauseScript>(nullptr));
+    prototypes.push_back(std::make_shared<DeveloperScript>(nullptr));
     prototypes.push_back(std::make_shared<CutsceneScript>(nullptr));
     prototypes.push_back(std::make_shared<AudioScript>(nullptr));
     prototypes.push_back(std::make_shared<StageAvatar>(nullptr));
@@ -124,11 +127,14 @@ void AppendLevels(std::vector<std::shared_ptr<Level>>& levels) {
     levels.push_back(std::make_shared<LevelCredit>());
     levels.push_back(std::make_shared<LevelLogo>());
     levels.push_back(std::make_shared<GameOver>());
+    levels.push_back(std::make_shared<LevelSettings>());
     levels.push_back(std::make_shared<EmptyLevel>());
     levels.push_back(std::make_shared<StressLevel>());
     levels.push_back(std::make_shared<Test>());
     levels.push_back(std::make_shared<Tavrel>());
+    levels.push_back(std::make_shared<VeskTest>());
     levels.push_back(std::make_shared<TestPlayer>());
+    levels.push_back(std::make_shared<Developer>());
     levels.push_back(std::make_shared<ZQ>());
 }
 

@@ -1,10 +1,12 @@
 #include "Game/Shared/RunState.h"
 
+#include "Game/Level/DevLevels.h"
 #include "Game/Logic/CheckPoint/CheckPoint.h"
 #include "Game/Logic/PlayerLogic/PlayerLogic.h"
 #include "Game/Shared/Decorations.h"
 #include "Game/Shared/Navigation.h"
 #include "Game/Shared/Objectives.h"
+#include "Game/Shared/Settings.h"
 #include "Game/Shared/StageProgress.h"
 #include "Game/Shared/Workshop.h"
 
@@ -18,6 +20,8 @@ void ResetGameRunState() {
     gCheckPoints.clear();
     gSpeedCheat = false;
     ResetObjectives();
+    ResetSettingsState();
+    ResetDeveloperLevelState();
     gPresentCursor = 0;
 }
 
