@@ -151,6 +151,15 @@ TEST(Navigation, UpFromAnUnlistedButtonGoesToTheLastListedOne) {
     EXPECT_EQ(ActiveButtons(scene), std::vector<std::string>{"THREE"});
 }
 
+TEST(Navigation, AButtonRemovedFromTheLevelLeavesTheList) {
+    Scene scene(ThreeButtons(false));
+    GameObject* two = scene.Find("TWO");
+    ASSERT_TRUE(RemoveObject(two));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"ONE", "THREE"}));
+    scene.Tap('S');
+    EXPECT_EQ(ActiveButtons(scene), std::vector<std::string>{"THREE"});
+}
+
 TEST(Navigation, AButtonWithoutAnActionSendsItsLevel) {
     Scene scene(ThreeButtons(false));
     const std::vector<std::string> before = Listed();

@@ -114,12 +114,12 @@ def school_logo(size=256):
     art.ellipse(d, (34, 34, size - 34, size - 34), None, width=2)
     # An open book with a star over it.
     c = size / 2
-    art.poly(d, [(c - 70, c + 10), (c, c + 30), (c, c + 80), (c - 70, c + 60)], CREAM)
-    art.poly(d, [(c + 70, c + 10), (c, c + 30), (c, c + 80), (c + 70, c + 60)], CREAM)
-    star = [(c + math.cos(-math.pi / 2 + k * math.pi / 5) * (42 if k % 2 == 0 else 18),
-             c - 30 + math.sin(-math.pi / 2 + k * math.pi / 5) * (42 if k % 2 == 0 else 18)) for k in range(10)]
+    art.poly(d, [(c - 66, c), (c, c + 18), (c, c + 60), (c - 66, c + 42)], CREAM)
+    art.poly(d, [(c + 66, c), (c, c + 18), (c, c + 60), (c + 66, c + 42)], CREAM)
+    star = [(c + math.cos(-math.pi / 2 + k * math.pi / 5) * (38 if k % 2 == 0 else 16),
+             c - 40 + math.sin(-math.pi / 2 + k * math.pi / 5) * (38 if k % 2 == 0 else 16)) for k in range(10)]
     art.poly(d, star, art.GOLD)
-    text(d, (c, size - 52), "NORTH STAR ACADEMY", 11, fill=art.WHITE)
+    text(d, (c, size - 48), "NORTH STAR ACADEMY", 11, fill=art.WHITE)
     return art.finish(img)
 
 

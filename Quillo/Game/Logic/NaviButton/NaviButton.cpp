@@ -1,5 +1,7 @@
 #include "Game/Logic/NaviButton/NaviButton.h"
 
+#include <algorithm>
+
 #include "Game/Logic/NaviBanner/NaviBanner.h"
 #include "Game/Logic/PauseScript/PauseScript.h"
 #include "Game/Shared/LevelIds.h"
@@ -82,6 +84,12 @@ void NaviButton::Disable(GameObject* object) {
     }
     if (Sprite* sprite = SpriteOf(object)) sprite->enabled = false;
     if (NaviBanner* banner = object->GetComponent<NaviBanner>()) banner->RollUp();
+}
+
+NaviButton::~NaviButton() {
+    if (!owner) return;
+    gNavigableButtons.erase(std::remove(gNavigableButtons.begin(), gNavigableButtons.end(), owner),
+                            gNavigableButtons.end());
 }
 
 bool NaviButton::Initialize() {

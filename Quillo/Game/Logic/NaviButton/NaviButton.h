@@ -30,6 +30,9 @@ public:
         RegisterProperty("isMenuButton", isMenuButton);
     }
 
+    // A button that goes away takes its object out of the list, so no move reaches a freed object.
+    ~NaviButton() override;
+
     bool Initialize() override;
     bool Update() override;
     bool Free() override;
