@@ -1,8 +1,8 @@
 // Runs the stress level and "Tavrel" with the real systems for 600 frames each, then restarts each
 // 20 times, and reports milliseconds per frame by system, the buffer swap, the renderer's share of the
 // frame without the swap, peak memory and memory after restarts.
-// Run from build/ (it reads ../Data/) with a display (Xvfb will do). SDL's offscreen driver also runs
-// it, but its Mesa surfaces grow with every buffer swap, so read the memory figures under X.
+// Run from build/ (it reads ../Data/) with a display (Xvfb will do) or on SDL's offscreen driver,
+// whose swap shows nothing and takes no time.
 #include <dlfcn.h>
 #include <sys/resource.h>
 #include <unistd.h>
