@@ -91,3 +91,19 @@ private:
 };
 
 }  // namespace DevTest
+
+namespace DevTest {
+
+// The point over row `row` of the first list box in `window` (its items are one text line apart).
+inline ImVec2 ListRow(const std::string& window, int row) {
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    for (ImGuiWindow* child : g.Windows) {
+        if (!child->ParentWindow || child->ParentWindow->Name != window || !(child->Flags & ImGuiWindowFlags_ChildWindow))
+            continue;
+        const float step = g.FontSize + g.Style.ItemSpacing.y;
+        return ImVec2(child->Pos.x + 20.0f, child->DC.CursorStartPos.y + row * step + g.FontSize / 2.0f);
+    }
+    return ImVec2(-1.0f, -1.0f);
+}
+
+}  // namespace DevTest
