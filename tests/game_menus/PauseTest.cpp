@@ -120,6 +120,26 @@ TEST(Pause, TheScrollStartsRolledUpAtEveryPause) {
     EXPECT_EQ(scene.Get<Sprite>("PauseBanner")->frameOffset, banner->scroll.frames[0]);
 }
 
+TEST(Pause, AtTheNextPauseOnlyTheResumeButtonLooksSelected) {
+    // Resumed with Esc while "How to play" was selected: its look must not stay on.
+    Scene scene(PauseLevel());
+    PauseAndWait(scene);
+    scene.Tap(Vk::Down);
+    ASSERT_EQ(ActiveButtons(scene), std::vector<std::string>{"PauseHTPButton"});
+    scene.Step(20);
+    scene.Tap(Vk::Escape);
+    ASSERT_FALSE(Pause(scene)->paused);
+    scene.Step(30);
+    PauseAndWait(scene);
+    scene.Step();
+    for (const char* name : {"PauseResumeButton", "PauseHTPButton", "PauseQuitButton"}) {
+        NaviButton* button = Button(scene, name);
+        ASSERT_GE(button->looks.frames.size(), 2u) << name;
+        EXPECT_EQ(scene.Get<Sprite>(name)->frameOffset, button->looks.frames[button->isActive ? 1 : 0]) << name;
+    }
+    EXPECT_EQ(ActiveButtons(scene), std::vector<std::string>{"PauseResumeButton"});
+}
+
 TEST(Pause, TheResumeButtonResumesAndTheNextEscPausesAtOnce) {
     Scene scene(PauseLevel());
     PauseAndWait(scene);
