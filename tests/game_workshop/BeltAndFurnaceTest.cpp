@@ -73,6 +73,20 @@ INSTANTIATE_TEST_SUITE_P(Places, BeltHum,
                          ::testing::Values(HumCase{150, 100, true}, HumCase{800, 250, true},
                                            HumCase{800, 300, false}, HumCase{1200, 0, false}));
 
+TEST(Belt, AMaterialBeltsSheetCyclesThroughItsFourCellsAndNeverPastThem) {
+    Scene scene(LevelText({Belt("Belt", 0, 0, false), LooseBrick(0, 0)}));
+    ASSERT_NE(LooseBrickIn(scene, "wrapper"), nullptr);
+    const Sprite* sheet = scene.Get<Sprite>("Belt");
+    std::vector<float> seen;
+    for (int i = 0; i < 200; ++i) {
+        scene.Get<Transform>("Brick")->translation = Vec3(0, 0, 2);  // kept on the belt
+        scene.Step();
+        EXPECT_LE(sheet->sheetOffset.x, 0.75f + 1e-4f) << i;
+        if (std::find(seen.begin(), seen.end(), sheet->sheetOffset.x) == seen.end()) seen.push_back(sheet->sheetOffset.x);
+    }
+    EXPECT_EQ(seen.size(), 4u);
+}
+
 TEST(Belt, ADeliveryBeltHasNoPoolAndAMaterialBeltFifteenInBatchesOfThree) {
     Scene scene(LevelText({Belt("In", 0, 0, false), Belt("Out", 0, 400, true)}));
     EXPECT_TRUE(scene.Get<ConveyorLogic>("Out")->brickPool.empty());

@@ -43,9 +43,31 @@ def brick(kind, size=64):
     return art.finish(img)
 
 
+def belt_cell(frame, w=128, h=64, frames=4):
+    """One step of the belt: the slats move left from cell to cell (a material belt steps forward
+    through the cells and pushes left; a delivery belt steps backward and pushes right)."""
+    img = art.canvas(w, h)
+    d = ImageDraw.Draw(img)
+    art.rect(d, (1, 4, w - 1, h - 4), (96, 100, 110, 255), radius=4)
+    d.rectangle(art.s(6, 12, w - 6, h - 12), fill=(52, 54, 60, 255))
+    spacing = 16
+    shift = -frame * spacing / frames
+    for i in range(-1, w // spacing + 2):
+        x = 6 + i * spacing + shift
+        if 6 <= x <= w - 11:
+            d.rectangle(art.s(x, 13, x + 5, h - 13), fill=(84, 88, 98, 255))
+            d.line(art.s(x, 13, x, h - 13), fill=(120, 124, 134, 255), width=art.SS)
+    d.line(art.s(4, 8, w - 4, 8), fill=(150, 154, 164, 255), width=2 * art.SS)
+    d.line(art.s(4, h - 8, w - 4, h - 8), fill=(150, 154, 164, 255), width=2 * art.SS)
+    for x in (10, w - 10):
+        art.ellipse(d, (x - 3, 5, x + 3, 11), (180, 180, 190, 255), width=1)
+        art.ellipse(d, (x - 3, h - 11, x + 3, h - 5), (180, 180, 190, 255), width=1)
+    return art.finish(img)
+
+
 def belt_sheet():
     """The belt texture as a 4 x 1 grid, one cell per step of its slats."""
-    cells = [art.conveyor(f, w=128, h=64) for f in range(4)]
+    cells = [belt_cell(f) for f in range(4)]
     sheet = Image.new("RGBA", (4 * 128, 64), (0, 0, 0, 0))
     for i, cell in enumerate(cells):
         sheet.paste(cell, (i * 128, 0))
@@ -192,6 +214,17 @@ def indicator(size=96):
     return art.finish(img)
 
 
+def vent(w=48, h=80):
+    """A floor grate that swallows what the belts bring to it."""
+    img = art.canvas(w, h)
+    d = ImageDraw.Draw(img)
+    art.rect(d, (2, 2, w - 2, h - 2), art.darker(STEEL, 30), radius=4)
+    d.rectangle(art.s(8, 8, w - 8, h - 8), fill=(30, 30, 36, 255))
+    for y in range(12, h - 8, 8):
+        d.line(art.s(8, y, w - 8, y), fill=STEEL, width=2 * art.SS)
+    return art.finish(img)
+
+
 def darkness(size=64):
     """The sheet that darkens a room while its lights are off."""
     return Image.new("RGBA", (size, size), (8, 8, 20, 255))
@@ -204,6 +237,7 @@ def make(ctx):
     ctx.image("GameObjects/conveyorv2.png", belt_sheet())
     ctx.image("GameObjects/indicator.png", indicator())
     ctx.image("GameObjects/darkness.png", darkness())
+    ctx.image("GameObjects/brickVent.png", vent())
 
     steps = [i / (DOOR_FRAMES - 1) for i in range(DOOR_FRAMES)]
     doors = []

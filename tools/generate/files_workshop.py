@@ -63,19 +63,17 @@ def workshop_test():
             objs.append(sprite_obj("WorkshopFloor%d_%d" % (i, j), "GameObjects/WoodFloor.png", x, y, -10, 257, 257))
 
     # The crafting corner: players idling outside it raise the overseer's suspicion.
-    objs.append(ghost("craftingArea", "GameObjects/WhiteBlock.png", 450, 50, -5, 1000, 700, transparency=0.05))
+    objs.append(ghost("craftingArea", "GameObjects/WhiteBlock.png", 450, 50, -5, 1000, 700, enabled=False))
     bx, by, bw, bh = MATERIAL_BELT
     objs.append(ghost("MaterialBelt", "GameObjects/conveyorv2.png", bx, by, 1, bw, bh).add("ConveyorLogic"))
     objs.append(sprite_obj("MaterialBeltEnd", "conveyor_endR", bx + bw / 2 + 24, by, 2, 48, bh))
-    objs.append(ghost("MaterialVent", "GameObjects/WhiteBlock.png", bx - bw / 2 - 60, by, 1, 60, bh,
-                      transparency=0.3).add("VentLogic"))
+    objs.append(ghost("MaterialVent", "GameObjects/brickVent.png", bx - bw / 2 - 60, by, 1, 60, bh).add("VentLogic"))
     fx, fy, fs = FURNACE
     objs.append(solid("Furnace", "FurnaceGlow_0", fx, fy, 3, fs, fs).add("FurnaceLogic"))
     dx, dy, dw, dh = DELIVERY_BELT
     objs.append(ghost("DeliveryBelt", "GameObjects/conveyorv2.png", dx, dy, 1, dw, dh)
                 .add("ConveyorLogic", isDeliveryConveyor=True))
-    objs.append(ghost("DeliveryVent", "GameObjects/WhiteBlock.png", dx + dw / 2 + 40, dy, 1, 60, dh,
-                      transparency=0.3).add("VentLogic"))
+    objs.append(ghost("DeliveryVent", "GameObjects/brickVent.png", dx + dw / 2 + 40, dy, 1, 60, dh).add("VentLogic"))
     objs.append(transform(Obj("SuspicionUI").add("Sprite", spriteSource="p1_0"), 0, 0, 1000, 192, 48)
                 .add("SuspicionBar"))
 

@@ -137,7 +137,9 @@ void ConveyorLogic::PushBrick(GameObject* brick) {
             if (beltSprite->sheetTimer < kFrameDelay) {
                 beltSprite->sheetTimer += static_cast<float>(FrameTime());
             } else {
-                if (beltSprite->sheetOffset.x > static_cast<float>(beltSprite->animationFramesX - 1) * beltSprite->sheetStep.x)
+                // Back to the first cell from the last one: one step further would show past the sheet.
+                const float last = static_cast<float>(beltSprite->animationFramesX - 1) * beltSprite->sheetStep.x;
+                if (beltSprite->sheetOffset.x >= last - beltSprite->sheetStep.x * 0.5f)
                     beltSprite->sheetOffset.x = beltSprite->sheetBase.x;
                 else
                     beltSprite->sheetOffset.x += beltSprite->sheetStep.x;
