@@ -305,10 +305,14 @@ TEST(ComponentPrototypes, EveryCloneCarriesItsValuesAndPointsIntoItself) {
             const std::string what = type + "." + copied.name;
             EXPECT_EQ(copied.name, source.name) << what;
             EXPECT_EQ(copied.type, source.type) << what;
-            // The same field, at the same place in the clone.
-            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(copied.value) - cloneStart,
-                      reinterpret_cast<std::uintptr_t>(source.value) - originalStart)
-                << what;
+            // A field of the component: the same field, at the same place in the clone. A key bound
+            // to something outside the component (a shared flag) stays bound to it.
+            const auto sourceAt = reinterpret_cast<std::uintptr_t>(source.value);
+            const bool ownField = sourceAt >= originalStart && sourceAt - originalStart < original->ComponentSize();
+            if (ownField)
+                EXPECT_EQ(reinterpret_cast<std::uintptr_t>(copied.value) - cloneStart, sourceAt - originalStart) << what;
+            else
+                EXPECT_EQ(copied.value, source.value) << what;
             std::string text;
             PropertyToText(copied.value, copied.type, text);
             EXPECT_EQ(text, expected[i]) << what;
@@ -317,18 +321,50 @@ TEST(ComponentPrototypes, EveryCloneCarriesItsValuesAndPointsIntoItself) {
             while (clone->properties[first].name != copied.name) ++first;
             EXPECT_EQ(clone->GetProperty(copied.name), clone->properties[first].value) << what;
         }
-        // Writing the clone leaves the original alone.
+        // Writing the clone's own fields leaves the original alone.
+        auto own = [&](const Property& property) {
+            const auto at = reinterpret_cast<std::uintptr_t>(property.value);
+            return at >= originalStart && at - originalStart < original->ComponentSize();
+        };
         for (size_t i = 0; i < clone->properties.size(); ++i) {
             Property& copied = clone->properties[i];
+            if (!own(original->properties[i])) continue;
             if (copied.type == kPropertyVectorString) static_cast<std::vector<std::string>*>(copied.value)->clear();
             SetPropertyFromText(copied.value, copied.type, DistinctText(original->properties[i], i + 7));
         }
         for (size_t i = 0; i < clone->properties.size(); ++i) {
+            if (!own(original->properties[i])) continue;
             std::string text;
             PropertyToText(original->properties[i].value, original->properties[i].type, text);
             EXPECT_EQ(text, expected[i]) << type << "." << original->properties[i].name;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+bool gSharedFlag = false;
+class SharedFlagScript : public Component {
+    QUILLO_COMPONENT(SharedFlagScript, 71)
+public:
+    float speed = 2.0f;
+    explicit SharedFlagScript(GameObject* owner = nullptr) : Component(owner) {
+        RegisterProperty("speed", speed);
+        RegisterProperty("shared", gSharedFlag);
+    }
+};
+
+TEST(ComponentCopies, AKeyBoundOutsideTheComponentStaysBoundToIt) {
+    SharedFlagScript original;
+    original.speed = 5.0f;
+    SharedFlagScript copy(original);
+    EXPECT_EQ(copy.GetProperty("speed"), &copy.speed);
+    EXPECT_EQ(copy.GetProperty("shared"), &gSharedFlag);
+    std::shared_ptr<Component> clone = original.Clone();
+    EXPECT_EQ(clone->GetProperty("shared"), &gSharedFlag);
+    EXPECT_EQ(*static_cast<float*>(clone->GetProperty("speed")), 5.0f);
 }
 
 }  // namespace

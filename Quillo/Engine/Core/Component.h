@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -59,12 +60,17 @@ public:
 
     explicit Component(GameObject* owner_ = nullptr) : owner(owner_) {}
     // A copy keeps owner and eventFlag, and its property table points into its own fields: each
-    // entry keeps its offset from the start of the component. Concrete classes copy by default.
+    // entry that lies inside the component keeps its offset from the start of the component (an
+    // entry bound to something outside, such as a shared flag, stays as it is). Concrete classes
+    // copy by default.
     Component(const Component& other) : owner(other.owner), properties(other.properties), eventFlag(other.eventFlag) {
         const auto from = reinterpret_cast<std::uintptr_t>(&other);
         const auto to = reinterpret_cast<std::uintptr_t>(this);
-        for (auto& property : properties)
-            property.value = reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(property.value) - from + to);
+        const std::size_t size = other.ComponentSize();
+        for (auto& property : properties) {
+            const auto at = reinterpret_cast<std::uintptr_t>(property.value);
+            if (at >= from && at - from < size) property.value = reinterpret_cast<void*>(at - from + to);
+        }
     }
     // An assignment copies values; the table keeps pointing into this component's own fields.
     Component& operator=(const Component& other) {
@@ -86,6 +92,8 @@ public:
     virtual bool PrintProperties();
     virtual ComponentTypeId GetTypeId() const { return kNoTypeId; }
     virtual const std::string& GetTypeName() const;
+    // The size of the concrete class, which bounds its own fields.
+    virtual std::size_t ComponentSize() const { return sizeof(Component); }
 
     uint8_t GetPropertyType(const std::string& key) const;
 
@@ -124,4 +132,5 @@ public:                                                                         
         return std::make_shared<Class>(*this);                                             \
     }                                                                                      \
     ::Engine::ComponentTypeId GetTypeId() const override { return Id; }                    \
+    std::size_t ComponentSize() const override { return sizeof(Class); }                   \
     const std::string& GetTypeName() const override { return StaticName(); }
