@@ -120,6 +120,15 @@ std::string ThreeButtons(bool middleDisabled) {
     return LevelText({button("ONE", true, false), button("TWO", false, middleDisabled), button("THREE", false, false)});
 }
 
+TEST(Navigation, BackInTheMainMenuOnlySetsTheLock) {
+    Scene scene(ShippedLevel("LEVEL_MENU"), MenuOptions());
+    scene.Tap(Vk::Escape);
+    EXPECT_TRUE(gNaviInputLock);
+    EXPECT_EQ(ActiveButtons(scene), std::vector<std::string>{"StartButton"});
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"StartButton", "HowButton", "QuitButton"}));
+    EXPECT_EQ(scene.Engine().nextLevelId, LevelIds::Menu);
+}
+
 TEST(Navigation, DisabledButtonsAreSkippedAndDoNothing) {
     Scene scene(ThreeButtons(true));
     EXPECT_EQ(Listed(), (std::vector<std::string>{"ONE", "THREE"}));

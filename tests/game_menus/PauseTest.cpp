@@ -3,6 +3,7 @@
 #include "MenuScene.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "Components/ParticleEmitter.h"
 #include "Components/RigidBody.h"
@@ -219,28 +220,45 @@ TEST(Pause, NoGoesBackToThePauseButtons) {
     EXPECT_TRUE(Pause(scene)->paused);
 }
 
-class EscCloses : public ::testing::TestWithParam<bool> {};
+// Back: Esc or button 7 on either pad, with the pause script first (as shipped) or last.
+class BackCloses : public ::testing::TestWithParam<std::tuple<bool, int>> {};
 
-TEST_P(EscCloses, EscClosesTheOpenMenuWhereverThePauseScriptStands) {
-    const std::string pause = GetParam() ? ShippedLevel("PAUSE") : WithObjectMoved(ShippedLevel("PAUSE"), "PauseScript", false);
+void Back(Scene& scene, int input) {
+    if (input == 0) {
+        scene.Tap(Vk::Escape);
+        return;
+    }
+    scene.SetPad(input - 1, Pad(7));
+    scene.Step();
+    scene.SetPad(input - 1, PadIdle());
+}
+
+TEST_P(BackCloses, BackClosesTheOpenMenuWhereverThePauseScriptStands) {
+    const auto [first, input] = GetParam();
+    const std::string pause = first ? ShippedLevel("PAUSE") : WithObjectMoved(ShippedLevel("PAUSE"), "PauseScript", false);
     Scene scene(PauseLevel(pause));
-    PauseAndWait(scene);
-    scene.Step(20);  // the toggle lock has long run out
-    scene.Tap(Vk::Escape);
+    Back(scene, input);
+    ASSERT_TRUE(Pause(scene)->paused);
+    scene.Step(kFramesToLayOut + 20);  // laid out, and the toggle lock has long run out
+    ASSERT_EQ(ActiveButtons(scene), std::vector<std::string>{"PauseResumeButton"});
+    Back(scene, input);
     EXPECT_FALSE(Pause(scene)->paused);
     EXPECT_TRUE(PlayActive());
     EXPECT_FALSE(scene.Get<Sprite>("PauseBanner")->enabled);
     EXPECT_TRUE(ActiveButtons(scene).empty());
-    // And the next Esc opens it again.
+    // And the next one opens it again.
     scene.Step(30);
-    scene.Tap(Vk::Escape);
+    Back(scene, input);
     EXPECT_TRUE(Pause(scene)->paused);
 }
 
-INSTANTIATE_TEST_SUITE_P(PauseScriptPlace, EscCloses, ::testing::Values(true, false),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "First" : "Last");
-                         });
+std::string BackCase(const ::testing::TestParamInfo<std::tuple<bool, int>>& info) {
+    const char* inputs[] = {"Esc", "Pad0Start", "Pad1Start"};
+    return std::string(std::get<0>(info.param) ? "First" : "Last") + inputs[std::get<1>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(PauseScriptPlaceAndInput, BackCloses,
+                         ::testing::Combine(::testing::Bool(), ::testing::Values(0, 1, 2)), BackCase);
 
 TEST(Pause, PadButtonSevenOnTheFirstTwoPadsToggles) {
     const struct {
