@@ -6,6 +6,7 @@
 #include "Game/Logic/ConveyorLogic/ConveyorLogic.h"
 #include "Game/Logic/FurnaceLogic/FurnaceLogic.h"
 #include "Game/Logic/SuspicionBar/SuspicionBar.h"
+#include "Game/Shared/LevelIds.h"
 #include "WorkshopScene.h"
 
 namespace {
@@ -216,6 +217,33 @@ TEST_P(FurnaceOffer, ABrickRestingOnTheFurnaceIsOfferedOnce) {
 INSTANTIATE_TEST_SUITE_P(Kinds, FurnaceOffer,
                          ::testing::Values(OfferCase{"wrapper", 1, false}, OfferCase{"ribbon", 1, false},
                                            OfferCase{"gift", 0, true}, OfferCase{"", 0, true}));
+
+struct VoiceCase {
+    LevelId level;
+    bool craftedOnce;
+    bool voice;
+};
+
+class WrongBrickVoice : public ::testing::TestWithParam<VoiceCase> {};
+
+TEST_P(WrongBrickVoice, PlaysOnlyInTheFirstLevelBeforeTheFirstPresentButTheFlagRisesEverywhere) {
+    QuilloTest::SceneOptions options;
+    options.levelId = GetParam().level;
+    Scene scene(LevelText({Thing("Furnace", 0, 0, 160, 160, 1, "FurnaceGlow_0", {ComponentXml("FurnaceLogic", {})}),
+                           LooseBrick(500, 0)}),
+                options);
+    FurnaceLogic* furnace = scene.Get<FurnaceLogic>("Furnace");
+    furnace->craftedOnce = GetParam().craftedOnce;
+    GameObject* brick = LooseBrickIn(scene, "gift");
+    Place(brick, 40, 0);
+    scene.Step();
+    EXPECT_TRUE(furnace->wrongBrick);
+    EXPECT_EQ(Playing("wrongBrick"), GetParam().voice);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, WrongBrickVoice,
+                         ::testing::Values(VoiceCase{LevelIds::One, false, true}, VoiceCase{LevelIds::One, true, false},
+                                           VoiceCase{LevelIds::Two, false, false}));
 
 TEST(Furnace, TwoKindsInOneFrameFillTwoSlotsAndTheThirdCrafts) {
     Scene scene(LevelText({Thing("Furnace", 0, 0, 160, 160, 1, "FurnaceGlow_0", {ComponentXml("FurnaceLogic", {})}),

@@ -100,7 +100,7 @@ def workshop_test():
     objs.append(solid("sPDoor", "doorvertical_0", 220, -300, 4, 32, 128).add("Door"))
 
     # The conditional door the level opens on its objectives, and the exit with its mat.
-    objs.append(solid("CondDoor1", "newDoorV_0", -560, -60, 4, 32, 128).add("ConditionalDoor"))
+    objs.append(solid("cDoor1", "newDoorV_0", -560, -60, 4, 32, 128).add("ConditionalDoor"))
     objs.append(ghost("ExitMat", "GameObjects/indicator.png", 0, 330, 1, 140, 100))
     objs.append(solid("ExitDoor", "exitDoor_0", 0, 430, 4, 128, 128)
                 .add("ConditionalDoor", triggersEndGame=True, idcName="ExitMat", direction=0))
