@@ -7,7 +7,7 @@ namespace Engine {
 std::vector<GameObject*> gNavigableButtons;
 bool gNaviInputLock = false;
 float gNaviInputLockTimer = 0.0f;
-MenuControl gMenuControls[2];
+MenuControl gMenuControls[2] = {MenuControl{KeyBindingTable(), 1}, MenuControl{KeyBindingTable(), 0}};
 
 void LoadMenuControls() {
     for (int i = 0; i < 2; ++i) {
@@ -22,8 +22,8 @@ void ResetNavigationState() {
     gNavigableButtons.clear();
     gNaviInputLock = false;
     gNaviInputLockTimer = 0.0f;
-    for (MenuControl& control : gMenuControls) control = MenuControl();
-    gMenuControls[0].pad = 1;
+    gMenuControls[0] = MenuControl{KeyBindingTable(), 1};
+    gMenuControls[1] = MenuControl{KeyBindingTable(), 0};
 }
 
 }  // namespace Engine
