@@ -52,6 +52,8 @@ protected:
         ASSERT_NE(item, nullptr) << kind;
         Grab(item);
         ASSERT_EQ(player->carriedObject, item) << kind;
+        scene.Step();
+        EXPECT_TRUE(BrickOf(item)->heldByPlayer1) << kind;
         CarryIntoFurnace();
         EXPECT_EQ(player->carriedObject, nullptr) << kind << ": hands empty after the furnace took it";
         EXPECT_FALSE(player->holding);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Game/Logic/Brick/Brick.h"
 #include "Game/Shared/Evidence.h"
 #include "Game/Shared/GameMath.h"
 #include "Game/Shared/Workshop.h"
@@ -416,10 +417,8 @@ void PlayerLogic::UpdateCarried() {
         body->dynamicState = RigidBody::kGhost;
         body->kineticFriction = 1.0f;
     }
-    // The carried item's Brick record says who holds it (the brick class joins with the conveyors).
-    if (Component* brick = carriedObject->GetComponent("Brick"))
-        if (auto* heldByPlayer1 = static_cast<bool*>(brick->GetProperty("heldByPlayer1")))
-            *heldByPlayer1 = owner && owner->name == "Player1";
+    // The carried item's Brick record says who holds it.
+    if (Brick* brick = carriedObject->GetComponent<Brick>()) brick->heldByPlayer1 = owner && owner->name == "Player1";
 }
 
 void PlayerLogic::UpdateCaught() {
