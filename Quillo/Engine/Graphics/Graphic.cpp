@@ -721,6 +721,7 @@ void Graphic::DrawObjects() {
 }
 
 void Graphic::DrawItems(const std::vector<DrawItem>& drawList, const std::vector<DrawItem>& hidden) {
+    nextBatchBuffers = 0;  // the buffers of the last frame's batches are free again
     for (const DrawItem& item : hidden) DrawTransformOutline(*item.transform, *item.sprite);
     // Outlines go between the sprites, so with the overlay hook set every sprite is drawn alone.
     const bool join = batching && !overlayCallback && GlReady();
@@ -801,20 +802,23 @@ bool Graphic::AddToBatch(const Transform& transform, const Sprite& sprite) {
 
 void Graphic::FlushBatch() {
     if (batchIndices.empty()) return;
-    if (!batchVertexArray) {
-        glGenVertexArrays(1, &batchVertexArray);
-        glGenBuffers(1, &batchVertexBuffer);
-        glGenBuffers(1, &batchIndexBuffer);
-        BindVertexArray(batchVertexArray);
-        glBindBuffer(GL_ARRAY_BUFFER, batchVertexBuffer);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batchIndexBuffer);
+    if (nextBatchBuffers == batchBuffers.size()) {
+        BatchBuffers made;
+        glGenVertexArrays(1, &made.vertexArray);
+        glGenBuffers(1, &made.vertexBuffer);
+        glGenBuffers(1, &made.indexBuffer);
+        BindVertexArray(made.vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, made.vertexBuffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, made.indexBuffer);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(0));
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(12));
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(24));
         glEnableVertexAttribArray(2);
+        batchBuffers.push_back(made);
     }
+    const BatchBuffers& buffers = batchBuffers[nextBatchBuffers++];
     // The corners are already in world units: the model matrix is the identity.
     gState.view.Want(view);
     gState.projection.Want(projection);
@@ -826,8 +830,8 @@ void Graphic::FlushBatch() {
     shaderMode = 2;
     BindTexture(batchKey.texture, 0.0f, 0.0f);
     ApplyState();
-    BindVertexArray(batchVertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, batchVertexBuffer);
+    BindVertexArray(buffers.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers.vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batchVertices.size() * sizeof(Vertex)),
                  batchVertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batchIndices.size() * sizeof(unsigned)),
@@ -843,7 +847,8 @@ void Graphic::FlushBatch() {
 
 void Graphic::DropBatchBuffers() {
     // The names belonged to an earlier context.
-    batchVertexArray = batchVertexBuffer = batchIndexBuffer = 0;
+    batchBuffers.clear();
+    nextBatchBuffers = 0;
     batchVertices.clear();
     batchIndices.clear();
 }

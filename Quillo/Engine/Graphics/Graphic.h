@@ -170,7 +170,13 @@ private:
     std::vector<unsigned> batchIndices;
     BatchKey batchKey;
     Vec2 batchOffset;
-    unsigned int batchVertexArray = 0, batchVertexBuffer = 0, batchIndexBuffer = 0;
+    // Each batch of a frame has buffers of its own: writing a buffer that a draw of the same frame
+    // still reads makes the driver wait until that draw is done.
+    struct BatchBuffers {
+        unsigned int vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+    };
+    std::vector<BatchBuffers> batchBuffers;
+    size_t nextBatchBuffers = 0;
     Mesh centerMesh;
 
     std::map<std::pair<int, int>, Mesh> cellMeshes;
