@@ -7,6 +7,7 @@
 #include "Game/Level/TestLevels.h"
 #include "Game/Logic/AdvancedSabotage/AdvancedSabotage.h"
 #include "Game/Logic/AllUIScript/AllUIScript.h"
+#include "Game/Logic/AreaAudioCues/AreaAudioCues.h"
 #include "Game/Logic/Arrow/Arrow.h"
 #include "Game/Logic/AudioScript/AudioScript.h"
 #include "Game/Logic/Background/Background.h"
@@ -26,7 +27,9 @@
 #include "Game/Logic/EvidenceUI/EvidenceUI.h"
 #include "Game/Logic/FireLogic/FireLogic.h"
 #include "Game/Logic/FurnaceLogic/FurnaceLogic.h"
+#include "Game/Logic/GameText/GameText.h"
 #include "Game/Logic/IntroScript/IntroScript.h"
+#include "Game/Logic/LevelTimer/LevelTimer.h"
 #include "Game/Logic/LevelSelectionCard/LevelSelectionCard.h"
 #include "Game/Logic/LevelSelectionPlayer/LevelSelectionPlayer.h"
 #include "Game/Logic/ModularSwitch/ModularSwitch.h"
@@ -39,13 +42,19 @@
 #include "Game/Logic/PatrolAI/PatrolAI.h"
 #include "Game/Logic/PlayerLogic/PlayerLogic.h"
 #include "Game/Logic/PrisonLogic/PrisonLogic.h"
+#include "Game/Logic/Radio/Radio.h"
+#include "Game/Logic/RadioText/RadioText.h"
 #include "Game/Logic/Sabotage/Sabotage.h"
 #include "Game/Logic/SantaPosterLogic/SantaPosterLogic.h"
+#include "Game/Logic/SantaUI/SantaUI.h"
+#include "Game/Logic/SantaUIText/SantaUIText.h"
 #include "Game/Logic/SecurityCamera/SecurityCamera.h"
 #include "Game/Logic/SecuritySwitch/SecuritySwitch.h"
 #include "Game/Logic/Snowflake/Snowflake.h"
 #include "Game/Logic/StageAvatar/StageAvatar.h"
 #include "Game/Logic/SuspicionBar/SuspicionBar.h"
+#include "Game/Logic/TextLogic/TextLogic.h"
+#include "Game/Logic/Tutorial/Tutorial.h"
 #include "Game/Logic/VentLogic/VentLogic.h"
 #include "Game/Shared/LevelEvidence.h"
 #include "Game/Shared/RunState.h"
@@ -71,7 +80,13 @@ void AppendComponentPrototypes(std::vector<std::shared_ptr<Component>>& prototyp
     prototypes.push_back(std::make_shared<SecuritySwitch>(nullptr));
     prototypes.push_back(std::make_shared<FurnaceLogic>(nullptr));
     prototypes.push_back(std::make_shared<Door>(nullptr));
+    prototypes.push_back(std::make_shared<TextLogic>(nullptr));
     prototypes.push_back(std::make_shared<VentLogic>(nullptr));
+    prototypes.push_back(std::make_shared<Radio>(nullptr));
+    prototypes.push_back(std::make_shared<RadioText>(nullptr));
+    prototypes.push_back(std::make_shared<SantaUI>(nullptr));
+    prototypes.push_back(std::make_shared<SantaUIText>(nullptr));
+    prototypes.push_back(std::make_shared<LevelTimer>(nullptr));
     prototypes.push_back(std::make_shared<CameraLogic>(nullptr));
     prototypes.push_back(std::make_shared<PrisonLogic>(nullptr));
     prototypes.push_back(std::make_shared<Arrow>(nullptr));
@@ -89,8 +104,10 @@ void AppendComponentPrototypes(std::vector<std::shared_ptr<Component>>& prototyp
     prototypes.push_back(std::make_shared<AudioScript>(nullptr));
     prototypes.push_back(std::make_shared<StageAvatar>(nullptr));
     prototypes.push_back(std::make_shared<PatrolAI>(nullptr));
+    prototypes.push_back(std::make_shared<GameText>(nullptr));
     prototypes.push_back(std::make_shared<ModularSwitch>(nullptr));
     prototypes.push_back(std::make_shared<CheckPoint>(nullptr));
+    prototypes.push_back(std::make_shared<Tutorial>(nullptr));
     prototypes.push_back(std::make_shared<SuspicionBar>(nullptr));
     prototypes.push_back(std::make_shared<ConditionalDoor>(nullptr));
     prototypes.push_back(std::make_shared<BlackScreen>(nullptr));
@@ -99,6 +116,7 @@ void AppendComponentPrototypes(std::vector<std::shared_ptr<Component>>& prototyp
     prototypes.push_back(std::make_shared<DecoLogic>(nullptr));
     prototypes.push_back(std::make_shared<Sabotage>(nullptr));
     prototypes.push_back(std::make_shared<FireLogic>(nullptr));
+    prototypes.push_back(std::make_shared<AreaAudioCues>(nullptr));
     prototypes.push_back(std::make_shared<NPCLogic>(nullptr));
     prototypes.push_back(std::make_shared<AdvancedSabotage>(nullptr));
     prototypes.push_back(std::make_shared<Payload>(nullptr));

@@ -4,6 +4,7 @@
 #include "Logic/LogicController.h"
 #include "Physics/Physic.h"
 #include "Platform/Platform.h"
+#include "Window/Window.h"
 
 namespace Engine {
 
@@ -60,6 +61,23 @@ float Zoom() {
 
 void SetZoom(float zoom) {
     if (Graphic* graphic = gCoreEngine ? gCoreEngine->GetSystem<Graphic>() : nullptr) graphic->zoom = zoom;
+}
+
+bool GetBackgroundColor(uint8_t rgba[4]) {
+    Window* window = gCoreEngine ? gCoreEngine->GetSystem<Window>() : nullptr;
+    if (!window) return false;
+    for (int i = 0; i < 4; ++i) rgba[i] = window->backgroundColor[i];
+    return true;
+}
+
+bool SetBackgroundColor(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha) {
+    Window* window = gCoreEngine ? gCoreEngine->GetSystem<Window>() : nullptr;
+    if (!window) return false;
+    window->backgroundColor[0] = red;
+    window->backgroundColor[1] = green;
+    window->backgroundColor[2] = blue;
+    window->backgroundColor[3] = alpha;
+    return true;
 }
 
 // WindowSize is the renderer's (Graphics/Graphic.cpp): the window's size, or the window system's.

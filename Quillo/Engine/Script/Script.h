@@ -1,6 +1,7 @@
 #pragma once
 // The one include of a game script: the engine services a script uses, reached one way.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,10 @@ float Zoom();
 void SetZoom(float zoom);
 // The window's outer size in pixels, which screen-fixed objects are placed against.
 void WindowSize(int& width, int& height);
+// The clear colour as red, green, blue and alpha bytes; false (and nothing read or written)
+// without a window system.
+bool GetBackgroundColor(uint8_t rgba[4]);
+bool SetBackgroundColor(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha);
 
 
 // ---- Input ----

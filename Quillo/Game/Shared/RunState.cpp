@@ -2,7 +2,9 @@
 
 #include "Game/Level/DevLevels.h"
 #include "Game/Logic/CheckPoint/CheckPoint.h"
+#include "Game/Logic/LevelTimer/LevelTimer.h"
 #include "Game/Logic/PlayerLogic/PlayerLogic.h"
+#include "Game/Logic/SantaUIText/SantaUIText.h"
 #include "Game/Shared/Decorations.h"
 #include "Game/Shared/Navigation.h"
 #include "Game/Shared/Objectives.h"
@@ -23,6 +25,8 @@ void ResetGameRunState() {
     ResetSettingsState();
     ResetDeveloperLevelState();
     gPresentCursor = 0;
+    gLastIntroLine = -1;
+    gLevelTimerSprite = nullptr;
 }
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "Game/Logic/AreaAudioCues/AreaAudioCues.h"
 #include "Game/Logic/CameraLogic/CameraLogic.h"
 #include "Game/Logic/FireLogic/FireLogic.h"
 #include "Game/Logic/NPCLogic/NPCLogic.h"
@@ -125,7 +126,7 @@ bool AdvancedSabotage::Initialize() {
             if (object->name == startName) startMachine = object;
         }
         // An empty name means the set arms no alarm area.
-        if (!nameofSoundArea.empty() && object->name == nameofSoundArea && object->GetComponent("AreaAudioCues"))
+        if (!nameofSoundArea.empty() && object->name == nameofSoundArea && object->GetComponent<AreaAudioCues>())
             soundArea = object;
         if (object->GetComponent<FireLogic>() && object->name == fireName) fires.push_back(object);
     }
@@ -334,7 +335,12 @@ void AdvancedSabotage::Explode(GameObject* payloadObject) {
     if (compulsory) ++gSabotagesDone;
     if (auto camera = cameraObject.lock())
         if (CameraLogic* logic = camera->GetComponent<CameraLogic>()) logic->shakeTime = 1.0f;
-    // The alarm area (an AreaAudioCues) is armed here once its class is in the game.
+    if (auto area = soundArea.lock()) {
+        if (AreaAudioCues* alarm = area->GetComponent<AreaAudioCues>()) {
+            alarm->armed = true;
+            alarm->volume = 40.0f;
+        }
+    }
     if (!fireMen.empty()) QueueHideWarning();
     exploded = true;
 }
