@@ -106,12 +106,12 @@ TEST(Fire, TheSparkFollowsAndLeavesWithTheLevel) {
     EXPECT_EQ(CountNamed(scene, "Spark"), 2u) << "made anew at the restart";
 }
 
-// The guard at (-420, 160) runs through (-260, 160) and (-120, 160), then panics there.
+// The guard at (-420, 240) runs through (-300, 240) and (-140, 240), then panics there.
 std::string FireRunLevel(const std::string& firePath) {
     return LevelOf({PlayerXml("Player1", 1, 0, -300),
                     SpotXml("Point", 0, -300, 80, 80, "Sabotage",
                             {{"fireToActivate", "Fire"}, {"compulsory", "1"}, {"listOfFireMan", "Guard"}}),
-                    FireXml("Fire", -120, 200, 100), GuardXml("Guard", -420, 160, firePath)});
+                    FireXml("Fire", -120, 160, 100), GuardXml("Guard", -420, 240, firePath, {{"default facing direction", "0"}})});
 }
 
 TEST(FireRun, TheGuardRunsItsPathToTheFireAndPanics) {
@@ -123,8 +123,8 @@ TEST(FireRun, TheGuardRunsItsPathToTheFireAndPanics) {
     EXPECT_EQ(guard->state, kGuardFireRun);
     const int frames = StepUntil(scene, [&] { return guard->state == kGuardPanic; }, 900);
     EXPECT_LT(frames, 900);
-    EXPECT_NEAR(At(scene, "Guard").x, -120.0f, 20.0f);
-    EXPECT_NEAR(At(scene, "Guard").y, 160.0f, 20.0f);
+    EXPECT_NEAR(At(scene, "Guard").x, -140.0f, 20.0f);
+    EXPECT_NEAR(At(scene, "Guard").y, 240.0f, 20.0f);
     EXPECT_TRUE(scene.Get<FireLogic>("Fire")->burning) << "nothing puts a fire out";
 }
 
@@ -146,7 +146,7 @@ TEST(FireRun, ANewRunStartsFromTheFirstPoint) {
     EXPECT_EQ(guard->firePathIndex, 0);
     scene.Step();
     EXPECT_EQ(guard->state, kGuardFireRun);
-    EXPECT_FLOAT_EQ(guard->targetPoint.x, -260.0f);
+    EXPECT_FLOAT_EQ(guard->targetPoint.x, -300.0f);
 
     // A run under way (here paused by an alert) goes on from where it is.
     guard->firePathIndex = 1;

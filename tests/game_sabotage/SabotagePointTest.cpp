@@ -160,11 +160,15 @@ TEST(SabotagePoint, DirectTriggersCountEachTime) {
 }
 
 TEST(SabotagePoint, WithoutAHudTheTimerAndWarningAreSkippedAndSaidSo) {
+    // No level HUD: the global names none (the class's prototype named itself when it was made).
+    AllUIScript* const before = gAllUIScript;
+    gAllUIScript = nullptr;
     Scene scene(LevelOf(PointPieces()));
     scene.Step();
     scene.Tap('E');
     EXPECT_EQ(HudTest::Count(scene.Output(), "uiscript bo static ptr"), 2u);
     EXPECT_EQ(gSabotagesDone, 1);
+    gAllUIScript = before;
 }
 
 TEST(SabotagePoint, TheEndgameExplosiveSendsWorkersToTheOverseer) {

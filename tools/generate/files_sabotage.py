@@ -40,7 +40,7 @@ SCHEMAS = {
 FIRE_PATHS = {
     # The PatrolAI's default name: a short run up to the fire spot of the first game level's belt.
     "PutOutFireOne": [(0, 120), (160, 120)],
-    "SabotageTestFire": [(-260, 160), (-120, 160)],
+    "SabotageTestFire": [(-300, 240), (-140, 240)],
     "SabotageTestMachineFire": [(260, -120), (360, -120)],
 }
 
@@ -91,14 +91,16 @@ def sabotage_test():
     objs.append(player(2, -340, -200))
 
     # The sabotage point beside the crate; it lights both "SaboFire" spots.
-    objs.append(ghost("SabotagePoint1", "sabotage_spot", -260, 40, 3, 80, 80).add(
+    objs.append(ghost("SabotagePoint1", "sabotage_spot", -260, -200, 3, 80, 80).add(
         "Sabotage", fireToActivate="SaboFire", compulsory=True, listOfFireMan="Guard1", listOfNPC="Worker1",
         destroyObj="SaboCrate"))
-    objs.append(solid("SaboCrate", "GameObjects/box.png", -180, 40, 5, 64, 64))
+    objs.append(solid("SaboCrate", "GameObjects/box.png", -180, -200, 5, 64, 64))
     objs.append(fire("SaboFire", "on_fire_0", -120, 160, 120))
     objs.append(fire("SaboFire", "small_fire_0", -40, 160, 64, smoke=False))
-    guard = solid("Guard1", "guard_front_0", -420, 220, 10, 80, 80, box=(44, 56), state=0, mass=1.0, friction=0.1)
+    # The guard faces the wall behind it, so its run along the top of the room keeps it from the point.
+    guard = solid("Guard1", "guard_front_0", -420, 240, 10, 80, 80, box=(44, 56), state=0, mass=1.0, friction=0.1)
     objs.append(guard.add("PatrolAI", **{"StartingNoMove": True, "Patrol File": "GuardPostOnly",
+                                         "default facing direction": 0,
                                          "Put out fire path File": "SabotageTestFire"}))
     worker = solid("Worker1", "npc_front_0", -500, 60, 10, 80, 80, box=(44, 56), state=0, mass=12.0, friction=0.1)
     objs.append(worker.add("NPCLogic", **{"Starting Will Move?": False}))
@@ -117,6 +119,7 @@ def sabotage_test():
     objs.append(solid("SaboShelf", "WallTile", 560, 40, 5, 64, 128))
     guard2 = solid("Guard2", "guard_front_0", 420, 220, 10, 80, 80, box=(44, 56), state=0, mass=1.0, friction=0.1)
     objs.append(guard2.add("PatrolAI", **{"StartingNoMove": True, "Patrol File": "GuardPostOnly",
+                                          "default facing direction": 0,
                                           "Put out fire path File": "SabotageTestMachineFire"}))
 
     # Evidence: one required, one optional; the HUD icon the informant advances.
