@@ -194,6 +194,17 @@ TEST(Vent, TakesBackAFreeBrickButNotACarriedOne) {
     EXPECT_FALSE(IsParked(carried));
 }
 
+TEST(Vent, NeverTakesEvidenceThoughItCarriesABrickRecord) {
+    Scene scene(LevelText({Thing("Vent", 0, 0, 100, 100, 2, "GameObjects/WhiteBlock.png", {ComponentXml("VentLogic", {})}),
+                           ObjectXml("Brick", {TransformXml(0, 0, 2, 60, 60), SpriteXml("GameObjects/box.png"), BodyXml(2),
+                                               BoxXml(60, 60), ComponentXml("Evidence", {})})}));
+    scene.Step(5);
+    GameObject* evidence = scene.Find("Brick");
+    ASSERT_NE(BrickOf(evidence), nullptr);
+    EXPECT_TRUE(evidence->GetComponent<Sprite>()->enabled);
+    EXPECT_FLOAT_EQ(Where(evidence).x, 0.0f);
+}
+
 struct OfferCase {
     const char* kind;
     int count;

@@ -1,6 +1,7 @@
 #include "Game/Logic/VentLogic/VentLogic.h"
 
 #include "Game/Logic/Brick/Brick.h"
+#include "Game/Logic/Evidence/Evidence.h"
 #include "Game/Shared/Workshop.h"
 
 namespace Engine {
@@ -16,7 +17,7 @@ void VentLogic::CheckBricks() {
     for (const auto& object : objects) {
         GameObject* item = object.get();
         if (!item || !item->GetComponent<BoxCollision>() || !item->GetComponent<RigidBody>()) continue;
-        if (item->GetComponent("Evidence")) continue;
+        if (item->GetComponent<Evidence>()) continue;
         if (item->name != "Brick" || IsParked(item)) continue;
         if (CollisionQuery(owner, item) == 0 || IsCarried(item)) continue;
         if (item->GetComponent<Brick>()) Park(item);
