@@ -39,6 +39,12 @@ TEST(SabotageTryOut, APointLightsFiresTheGuardRunsToAndEvidenceIsCarried) {
     EXPECT_NE(scene.Get<AdvancedSabotage>("SaboEnd")->endMachine.lock(), nullptr);
     EXPECT_NE(scene.Get<AdvancedSabotage>("SaboBelt")->payload.lock(), nullptr);
 
+    // A restart builds the same goal: the old objects' destructors leave no entries behind.
+    scene.Tap(Vk::F7);
+    EXPECT_EQ(gCompulsorySabotages.size(), 2u);
+    EXPECT_EQ(gRequiredEvidence.size(), 1u);
+    EXPECT_EQ(gOptionalEvidence.size(), 1u);
+
     At(scene, "Player1") = At(scene, "SabotagePoint1");
     scene.Step();
     ASSERT_EQ(Player(scene)->interactionTarget, scene.Find("SabotagePoint1").get());
