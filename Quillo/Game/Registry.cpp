@@ -30,6 +30,7 @@
 #include "Game/Logic/GameText/GameText.h"
 #include "Game/Logic/IntroScript/IntroScript.h"
 #include "Game/Logic/LevelTimer/LevelTimer.h"
+#include "Game/Logic/LevelEventManager/LevelEventManager.h"
 #include "Game/Logic/LevelSelectionCard/LevelSelectionCard.h"
 #include "Game/Logic/LevelSelectionPlayer/LevelSelectionPlayer.h"
 #include "Game/Logic/ModularSwitch/ModularSwitch.h"
@@ -56,6 +57,9 @@
 #include "Game/Logic/TextLogic/TextLogic.h"
 #include "Game/Logic/Tutorial/Tutorial.h"
 #include "Game/Logic/VentLogic/VentLogic.h"
+#include "Game/Logic/VurorazUI/VurorazUI.h"
+#include "Game/Logic/VurorazUIText/VurorazUIText.h"
+#include "Game/Logic/VurorazVent/VurorazVent.h"
 #include "Game/Shared/LevelEvidence.h"
 #include "Game/Shared/RunState.h"
 #include "Game/Shared/StageProgress.h"
@@ -88,6 +92,8 @@ void AppendComponentPrototypes(std::vector<std::shared_ptr<Component>>& prototyp
     prototypes.push_back(std::make_shared<SantaUIText>(nullptr));
     prototypes.push_back(std::make_shared<LevelTimer>(nullptr));
     prototypes.push_back(std::make_shared<CameraLogic>(nullptr));
+    prototypes.push_back(std::make_shared<VurorazUI>(nullptr));
+    prototypes.push_back(std::make_shared<VurorazUIText>(nullptr));
     prototypes.push_back(std::make_shared<PrisonLogic>(nullptr));
     prototypes.push_back(std::make_shared<Arrow>(nullptr));
     prototypes.push_back(std::make_shared<Snowflake>(nullptr));
@@ -102,6 +108,7 @@ void AppendComponentPrototypes(std::vector<std::shared_ptr<Component>>& prototyp
     prototypes.push_back(std::make_shared<DeveloperScript>(nullptr));
     prototypes.push_back(std::make_shared<CutsceneScript>(nullptr));
     prototypes.push_back(std::make_shared<AudioScript>(nullptr));
+    prototypes.push_back(std::make_shared<VurorazVent>(nullptr));
     prototypes.push_back(std::make_shared<StageAvatar>(nullptr));
     prototypes.push_back(std::make_shared<PatrolAI>(nullptr));
     prototypes.push_back(std::make_shared<GameText>(nullptr));
@@ -117,6 +124,7 @@ void AppendComponentPrototypes(std::vector<std::shared_ptr<Component>>& prototyp
     prototypes.push_back(std::make_shared<Sabotage>(nullptr));
     prototypes.push_back(std::make_shared<FireLogic>(nullptr));
     prototypes.push_back(std::make_shared<AreaAudioCues>(nullptr));
+    prototypes.push_back(std::make_shared<LevelEventManager>(nullptr));
     prototypes.push_back(std::make_shared<NPCLogic>(nullptr));
     prototypes.push_back(std::make_shared<AdvancedSabotage>(nullptr));
     prototypes.push_back(std::make_shared<Payload>(nullptr));
