@@ -20,6 +20,7 @@
 #include "Physics/Physic.h"
 #include "Platform/Platform.h"
 #include "TestSupport.h"
+#include "Time/FrameClock.h"
 #include "Window/Window.h"
 
 namespace StoryTest {
@@ -41,6 +42,14 @@ public:
     bool Unload() override { return true; }
 };
 
+// The loop's clock: every running frame lasts exactly 1/60 s.
+inline int64_t& FakeTicks() {
+    static int64_t ticks = 0;
+    return ticks;
+}
+inline int64_t ReadFakeTicks() { return FakeTicks(); }
+constexpr int64_t kFrameTicks = 166667;
+
 // Runs last in every running frame: calls the test's step with the running level's frame count.
 class Director : public System {
     QUILLO_SYSTEM(Director, 9, "DIRECTOR")
@@ -57,6 +66,7 @@ public:
             visited.push_back(level);
         }
         ++frame;
+        FakeTicks() += kFrameTicks;
         if (step) step(*engine, frame);
         return true;
     }
@@ -78,6 +88,7 @@ struct StoryLoop : ::testing::Test {
         for (const char* part : {"Level", "Art/Spritesheet", "Audio", "Controls", "Startup", "Evidence"})
             sandbox.CopyFromRepo(part);
         platform = &Platform::UseFakeBackend();
+        SetTickSource(ReadFakeTicks);
         std::memset(gKeyboardState, 0, sizeof gKeyboardState);
         std::memset(gKeyboardPrevious, 0, sizeof gKeyboardPrevious);
         for (auto& lock : gControllerLocks) lock = ControllerLock{};
@@ -97,6 +108,7 @@ struct StoryLoop : ::testing::Test {
         ReleaseAudio();
         AudioLayer::SelectBackend(nullptr);
         Platform::UseSdlBackend();
+        SetTickSource(nullptr);
         std::memset(gKeyboardPrevious, 0, sizeof gKeyboardPrevious);
         gStopRequested = 0;
     }

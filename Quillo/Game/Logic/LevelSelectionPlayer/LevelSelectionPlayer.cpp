@@ -118,8 +118,12 @@ void LevelSelectionPlayer::SizeToView() {
 bool LevelSelectionPlayer::Update() {
     // Without its cards the map has nothing to walk between.
     if (!ready) return true;
+    // The enter inputs are read every frame, walking or not, so that a press is always a change from
+    // the frame before (a key let go during a walk is not taken for one still held).
+    const bool keyEnter = KeyPressed('E') | KeyPressed('M');
+    const bool padEnter = enterPress[0].Pressed(0, kEnterCode) | enterPress[1].Pressed(1, kEnterCode);
     switch (gStageSelectState) {
-        case kChoosing: return Choose();
+        case kChoosing: return Choose(keyEnter || padEnter);
         case kClosing: Close(); return true;
         case kOpening: Open(); return true;
         case kFading: Fade(); return true;
@@ -128,10 +132,8 @@ bool LevelSelectionPlayer::Update() {
     }
 }
 
-bool LevelSelectionPlayer::Choose() {
+bool LevelSelectionPlayer::Choose(bool enter) {
     const int card = ClampCard(gStageCardIndex);
-    // Read every frame, so a press is a change from the frame before.
-    const bool padEnter = enterPress[0].Pressed(0, kEnterCode) | enterPress[1].Pressed(1, kEnterCode);
 
     if (Transform* place = TransformOf(glow)) {
         place->translation.x = cardPositions[card];
@@ -172,7 +174,7 @@ bool LevelSelectionPlayer::Choose() {
         gStageTargetCard = card + 1;
         transform->translation.x = cardPositions[card];
     }
-    if (gLevelUnlocked[card] && (KeyPressed('E') || KeyPressed('M') || padEnter)) {
+    if (gLevelUnlocked[card] && enter) {
         gStageSelectState = kFading;
         if (Sprite* fade = SpriteOf(blackFading)) {
             fade->transparency = 0.0f;

@@ -48,7 +48,7 @@ public:
     static int NewestCard();
 
 private:
-    bool Choose();
+    bool Choose(bool enter);
     void Close();
     void Open();
     void Fade();
