@@ -142,16 +142,21 @@ def panel_informant(seed):
     return art.finish(img)
 
 
-def panel_sign_up(seed):
+def panel_plan(seed):
+    """The escape plan pinned to the wall: the workshop's rooms, a dotted route and the way out."""
     img, d = interior(PANEL_W, PANEL_H, seed)
-    art.rect(d, (170, 60, 310, 220), PARCHMENT, width=3)
-    for y in range(86, 180, 16):
-        d.line(art.s(186, y, 294, y), fill=art.darker(PARCHMENT, 60), width=art.SS)
-    text(d, (240, 74), "NIGHT SHIFT", 12, fill=RED)
-    d.line(art.s(320, 200, 360, 120), fill=art.OUTLINE, width=3 * art.SS)
-    art.poly(d, [(356, 118), (380, 70), (368, 126)], art.WHITE)
+    art.rect(d, (180, 40, 380, 180), (70, 110, 170, 255), width=3)
+    for x0, y0, x1, y1 in ((192, 52, 260, 110), (270, 52, 368, 110), (192, 120, 290, 168), (300, 120, 368, 168)):
+        art.rect(d, (x0, y0, x1, y1), None, width=1)
+    route = [(210, 160), (230, 140), (266, 116), (290, 90), (330, 80), (360, 60)]
+    for (ax, ay), (bx, by) in zip(route, route[1:]):
+        for k in range(4):
+            t0, t1 = k / 4, (k + 0.5) / 4
+            d.line(art.s(ax + (bx - ax) * t0, ay + (by - ay) * t0, ax + (bx - ax) * t1, ay + (by - ay) * t1),
+                   fill=art.WHITE, width=2 * art.SS)
+    text(d, (360, 60), "X", 18, fill=RED)
     elf(img, "RedElf", 100, PANEL_H * 0.64, 80, facing="Right")
-    elf(img, "GreenElf", 400, PANEL_H * 0.64, 80, facing="Left", phase=1)
+    elf(img, "GreenElf", 430, PANEL_H * 0.64, 80, facing="Left", phase=1)
     return art.finish(img)
 
 
@@ -273,7 +278,7 @@ SCENES = {
     ]),
     "BeforeLevel4": ("cutscenes.jpg", [
         (panel_office(51), "Every clue points to the Overseer's office."),
-        (panel_sign_up(52), "Tonight the elves take the last proof and run."),
+        (panel_plan(52), "Tonight the elves take the last proof and run."),
     ]),
     "Endgame(Good)": ("cutscenes.jpg", [
         (panel_escape(61), "The elves break out into the snow."),
