@@ -230,8 +230,112 @@ def level_four():
     return objs + common()
 
 
+# ---------------------------------------------------------------- the informant and the story events
+
+SCHEMAS.update({
+    "VurorazUI": [("lvl2Check", "bool", False), ("isLastVuroraz", "bool", False), ("tDoorName", "string", ""),
+                  ("isVent", "bool", False), ("tutorialMode", "bool", False)],
+    "VurorazUIText": [],
+    "VurorazVent": [],
+    "LevelEventManager": [("Level", "int", 0), ("explosives", "vectorstring", "")],
+    "ConditionalDoor": [("triggersEndGame", "bool", False), ("idcName", "string", ""), ("direction", "int", 0)],
+    "Sabotage": [
+        ("triggerDistance", "float", 0.0), ("fireToActivate", "string", ""), ("compulsory", "bool", False),
+        ("listOfFireMan", "vectorstring", ""), ("listOfNPC", "vectorstring", ""), ("destroyObj", "vectorstring", "")],
+    "NPCLogic": [
+        ("NPCstatic", "bool", False), ("Default Facing Direction", "int", 0), ("Is movement random?", "bool", True),
+        ("Patrol File", "string", ""), ("Starting Will Move?", "bool", True), ("will respawn?", "bool", False),
+        ("is isSanta Anim?", "bool", False), ("should Be caught?", "bool", True), ("willHitSanta?", "bool", False)],
+})
+
+# Where each level's informant sits (x, y, in a vent?) and its exit door stands (x, y; none in level four).
+INFORMANT = {1: (-200, -300, True), 2: (1150, -300, False), 3: (-200, 180, True), 4: (-200, 420, False)}
+# (x, y, direction): 0 walks out upwards through the top wall, 1 downwards through the bottom one.
+EXIT_DOOR = {1: (150, 340, 0), 2: (300, 340, 0), 3: (1520, -340, 1)}
+
+# Level four's upper hall: the staging nook the players are placed in (x 300 to 700, up to the blocker),
+# the main floor above it, and the overseer's run out through the gap in its top wall.
+UPPER = dict(left=-320, right=1280, bottom=1560, top=2600)
+SANTA_RUN_PATH = "SantaRunPath"
+SANTA_RUN = [(1000, 1900), (1000, 2700), (1000, 3900)]
+
+
+def ghost(name, source, x, y, z, w, h, **sprite):
+    return levels.body(sprite_obj(name, source, x, y, z, w, h, **sprite), x, y, w, h, state=2)
+
+
+def informant(number):
+    x, y, vent = INFORMANT[number]
+    source = "vurorazVent1" if vent else "rudolf_plaque_0"
+    him = ghost("VurorazUI", source, x, y, 4, 96, 96).add("VurorazUI", isVent=vent)
+    text = transform(Obj("VurorazUIText").add("SpriteText", text="", colorR=0.0, colorG=0.0, colorB=0.0),
+                     x - 70, y + 25, 54, 1.0, 1.0).add("VurorazUIText")
+    return [him, text]
+
+
+def exit_door(number):
+    if number not in EXIT_DOOR:
+        return []
+    x, y, direction = EXIT_DOOR[number]
+    mat = ghost("ExitMat", "checkPoint_0", x, y + (110 if direction else -110), 2, 160, 96)
+    door = solid("ExitDoor", "exitDoor_0", x, y, 3, 128, 96).add("ConditionalDoor", triggersEndGame=True,
+                                                                 idcName="ExitMat", direction=direction)
+    return [mat, door]
+
+
+def finale():
+    """Level four: three compulsory sabotage points below, the upper hall with the blocker, the trigger
+    area and its explosives, the overseer and his run, and the endgame explosive with its workers."""
+    objs = [ghost("L4Sabotage%d" % (i + 1), "sabotage_spot", x, y, 2, 64, 64).add("Sabotage", compulsory=True)
+            for i, (x, y) in enumerate(((0, -250), (1100, -250), (1100, 400)))]
+    u = UPPER
+    objs += floor("UpperFloor", u["left"], u["right"], u["bottom"], u["top"])
+    objs += room_walls("UpperWall", u["left"], u["right"], u["bottom"], u["top"], gaps={("top", 1000)})
+    objs += wall_column("NookLeft", 250, u["bottom"], 1760)
+    objs += wall_column("NookRight", 750, u["bottom"], 1760)
+    objs.append(sprite_obj("mainFloor", "GameObjects/WoodFloor.png", 500, 1900, 0, 201, 181))
+    objs.append(ghost("blocker", "WallTile", 500, 1770, 6, 512, 40))
+    objs.append(ghost("TriggerArea", "GameObjects/WhiteBlock.png", 500, 2250, 1, 700, 120, enabled=False))
+    objs += props([("L4Crate1", "CrateTop", 200, 2300, (64, 64), False),
+                   ("L4Crate2", "CrateTop", 800, 2300, (64, 64), False)])
+    objs.append(ghost("L4Bomb1", "bomb_payload_0", 200, 2380, 3, 48, 48).add("Sabotage", destroyObj="L4Crate1"))
+    objs.append(ghost("L4Bomb2", "bomb_payload_0", 800, 2380, 3, 48, 48).add("Sabotage", destroyObj="L4Crate2"))
+    objs.append(solid("Santa", "santa_front_0", 1000, 2450, 10, 80, 80, box=(44, 56)))
+    run = solid("santaRun", "santa_back_0", *SANTA_RUN[0], 10, 80, 80, box=(44, 56), state=2)
+    objs.append(run.add("NPCLogic", **{"NPCstatic": False, "Is movement random?": False, "Patrol File": SANTA_RUN_PATH,
+                                       "Starting Will Move?": False, "is isSanta Anim?": True,
+                                       "should Be caught?": False}))
+    for i, x in enumerate((850, 1150)):
+        worker = solid("L4Worker%d" % (i + 1), "npc_front_0", x, 2300, 10, 80, 80, box=(44, 56), state=0, mass=12,
+                       friction=0.1)
+        worker.components[0][1]["enabled"] = False
+        objs.append(worker.add("NPCLogic", **{"NPCstatic": True, "Starting Will Move?": False,
+                                              "willHitSanta?": True}))
+    objs.append(ghost("endgameExplosive", "sabotage_spot", 1000, 2200, 2, 64, 64)
+                .add("Sabotage", compulsory=False, listOfNPC="L4Worker1 L4Worker2"))
+    return objs
+
+
+def story_pieces(number):
+    """The informant, the exit door, the event director (and level four's finale) of a game level."""
+    objs = informant(number) + exit_door(number)
+    if number == 2:
+        objs.append(ghost("VurorazVent", "rudolphplaqueanim_0", -200, -300, 3, 96, 96).add("VurorazVent"))
+    explosives = ""
+    if number == 4:
+        objs += finale()
+        explosives = "L4Bomb1 L4Bomb2"
+    objs.append(Obj("LevelEvents").add("LevelEventManager", Level=number, explosives=explosives))
+    return objs
+
+
+def write_story_files(ctx):
+    ctx.file("PatrolPath/%s.txt" % SANTA_RUN_PATH, "".join("%g %g\n" % p for p in SANTA_RUN[1:]))
+
+
 def make(ctx):
     folder = os.path.join(ctx.data, "Level")
     write_level(os.path.join(folder, "UILevel.xml"), ui_level())
     for number, build in enumerate((level_one, level_two, level_three, level_four), start=1):
-        write_level(os.path.join(folder, "NewLevel%d.xml" % number), build())
+        write_level(os.path.join(folder, "NewLevel%d.xml" % number), build() + story_pieces(number))
+    write_story_files(ctx)
