@@ -5,8 +5,9 @@
 namespace Engine {
 
 bool HideHudIfPresent() {
+    // The class's registry instance belongs to no level: a level without a HUD object has no HUD.
     AllUIScript* hud = gAllUIScript;
-    if (!hud) return false;
+    if (!hud || !hud->owner) return false;
     hud->HideHud();
     return true;
 }
