@@ -3,6 +3,7 @@
 #include "Game/Level/DevLevels.h"
 #include "Game/Level/GameLevels.h"
 #include "Game/Level/MenuLevels.h"
+#include "Game/Level/SecondEditorLevel.h"
 #include "Game/Level/StoryLevels.h"
 #include "Game/Level/TestLevels.h"
 #include "Game/Logic/AdvancedSabotage/AdvancedSabotage.h"
@@ -152,6 +153,7 @@ void AppendLevels(std::vector<std::shared_ptr<Level>>& levels) {
     levels.push_back(std::make_shared<LevelCutSceneBetter>());
     levels.push_back(std::make_shared<LevelCredit>());
     levels.push_back(std::make_shared<LevelLogo>());
+    levels.push_back(std::make_shared<SecondEditorLevel>());
     levels.push_back(std::make_shared<GameOver>());
     levels.push_back(std::make_shared<LevelSettings>());
     levels.push_back(std::make_shared<EmptyLevel>());
