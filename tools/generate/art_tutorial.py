@@ -2,7 +2,8 @@
 
 Atlas "Tutorial": santauianim_00..15 (the text box with the overseer talking; the last frame is the
 resting box), santauiopen_0..3 (the box unfolding), "screen (1)".."screen (24)" (the radio: eight
-screens of three frames, one for each set of filled furnace slots: wrapper 1, box 2, ribbon 4),
+screens of three frames, one for each furnace state: 0 the idle screen, then the filled slots as
+the furnace numbers them),
 Time_00..Time_23 (the clock face, one frame per 15 s of a six-minute shift) and controls_0..3 (the
 controls panel: both players' keys, the action key blinking).
 """
@@ -52,16 +53,26 @@ def text_box(frame, opening=None):
 
 # ---------------------------------------------------------------- the radio
 
+# The furnace's state -> which slots (wrapper, box, ribbon) are filled; 0 is the idle screen.
+FILLED = {0: None, 1: (), 2: (1,), 3: (2,), 4: (0,), 5: (1, 2), 6: (0, 2), 7: (0, 1)}
+
+
 def radio_screen(state, blink, size=(96, 64)):
-    """The radio's screen for a set of filled slots; blink 0..2 moves the scan line."""
+    """The radio's screen for a furnace state; blink 0..2 moves the scan line."""
     w, h = size
     img = art.canvas(w, h)
     d = ImageDraw.Draw(img)
     art.rect(d, (2, 2, w - 2, h - 2), WOOD, width=2, radius=8)
     art.rect(d, (8, 8, w - 8, h - 16), SCREEN_DARK, width=2, radius=4)
+    filled_slots = FILLED[state]
     for i, colour in enumerate((WRAPPER, BOX, RIBBON)):
         x = 14 + i * 24
-        filled = state & (1 << i)
+        if filled_slots is None:
+            # Idle: a small bell in the middle slot only.
+            if i == 1:
+                art.ellipse(d, (x + 3, 18, x + 15, 32), art.GOLD, width=1)
+            continue
+        filled = i in filled_slots
         fill = colour if filled else art.darker(SCREEN_DARK, 10)
         art.rect(d, (x, 16, x + 18, 34), fill, width=1, radius=3)
         if filled:

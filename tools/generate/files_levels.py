@@ -78,6 +78,7 @@ def ui_level():
     objs.append(sprite_obj("charPortrait", "santaPortrait_0", -2000, 0, HUD_DEPTH + 1, 112, 112, enabled=False))
     objs.append(hud_text("SpeechUIChar"))
     objs.append(hud_text("SpeechUITxt"))
+    objs.append(clock_face())
     return objs
 
 
@@ -173,6 +174,7 @@ def level_one():
                    ("Present1", "PresentGreen", 700, -280, (56, 56), True)])
     objs.append(solid("Tree", "ChristmasTree", -220, 60, 8, 150, 150, box=(60, 50)))
     objs.append(checkpoint("CheckPoint1", 560, -260))
+    objs += lesson_pieces()
     return objs + common()
 
 
@@ -228,6 +230,50 @@ def level_four():
     objs.append(snowfall("YardSnowfall", right + 200, top + 60, 400))
     objs.append(checkpoint("CheckPoint1", 600, 40))
     return objs + common()
+
+
+# ---------------------------------------------------------------- the overseer's lesson
+
+SCHEMAS.update({
+    "GameText": [(k, "float", 0.0) for k in ("colorR", "colorG", "colorB", "scaleX", "scaleY", "scaleZ",
+                                             "translationX", "translationY", "translationZ")]
+    + [("maxTextShow", "int", 0), ("maxTextCount", "int", 0), ("fadingTime", "float", 0.0),
+       ("perCharacter", "float", 0.0), ("speed", "float", 0.0), ("fadingSpeed", "float", 0.0),
+       ("defaultText", "string", "")],
+    "SantaUI": [],
+    "SantaUIText": [],
+    "Radio": [],
+    "RadioText": [],
+    "LevelTimer": [],
+    "Arrow": [],
+    "AreaAudioCues": [("Character", "int", 0), ("speechText", "string", ""), ("audio", "string", ""),
+                      ("isDialogue", "bool", True)],
+})
+
+
+def lesson_pieces():
+    """Level one's lesson: the text boxes, the overseer's pop-up and lines, the furnace's radio and
+    arrow, and the cue in the divider's doorway that starts the informant's chain."""
+    boxes = Obj("GameText").add("GameText", colorR=0.17, colorG=0.11, colorB=0.08, translationZ=HUD_DEPTH - 10,
+                                maxTextShow=3, maxTextCount=3, fadingTime=0.5, perCharacter=0.05, speed=1.0,
+                                fadingSpeed=1.0)
+    popup = sprite_obj("SantaUI", "santauianim_00", 0, 0, 100, 336, 92, enabled=False).add("SantaUI")
+    lines = transform(Obj("SantaText").add("SpriteText", text="", colorR=0.0, colorG=0.0, colorB=0.0),
+                      0, 0, 400, 1.0, 1.0).add("SantaUIText")
+    radio = sprite_obj("Radio", "screen (1)", 700, 360, 6, 96, 64).add("Radio")
+    radio_text = transform(Obj("RadioText").add("SpriteText", text=" ", colorR=0.0, colorG=0.0, colorB=0.0),
+                           700, 330, 7, 1.0, 1.0).add("RadioText")
+    arrow = sprite_obj("FurnaceArrow", "arrow_0", 850, 380, 9, 64, 64, enabled=False).add("Arrow")
+    cue = sprite_obj("SantaIntroCue", "GameObjects/WhiteBlock.png", 320, -200, 1, 128, 200, enabled=False)
+    levels.body(cue, 320, -200, 128, 200, state=2)
+    cue.add("AreaAudioCues", Character=0, audio="santaIntro",
+            speechText="Quit dawdling in the doorway! \n Those presents will not wrap themselves!")
+    return [boxes, popup, lines, radio, radio_text, arrow, cue]
+
+
+def clock_face():
+    """The clock face in the view's top-right corner (window pixels at 1280 by 720)."""
+    return sprite_obj("LevelTimerUI", "Time_00", 0, 0, 1000, 96, 96).add("LevelTimer")
 
 
 # ---------------------------------------------------------------- the informant and the story events

@@ -25,4 +25,4 @@ tutorial_talking() {
 FEATURE_SOUNDS+=(tutorial_talking)
 VOICE_LINES+=$'\nvoiceOvers/timeToWork.ogg|en-us+m7|Hey slaves! Now we gotta put you guys to work in time for Christmas!'
 VOICE_LINES+=$'\nvoiceOvers/doorOpen.ogg|en-us+m7|What, our doors have issues? Ahem, I mean NOTHING is wrong!'
-VOICE_LINES+=$'\nhokkienVO/h_santaIntro.ogg|en-us+m7|Out of my way! The doors are open, so get back to work, all of you!'
+VOICE_LINES+=$'\nhokkienVO/h_santaIntro.ogg|en-us+m7|Quit dawdling in the doorway! Those presents will not wrap themselves!'
