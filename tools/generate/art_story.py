@@ -57,16 +57,16 @@ def interior(w, h, seed):
     d = ImageDraw.Draw(img)
     gradient(d, w, h, (132, 84, 50), (96, 60, 36))
     for x in range(0, w, 24):
-        d.line(art.s(x, 0, x, h * 0.7), fill=art.darker(WOOD, 50), width=art.SS)
-    art.rect(d, (0, h * 0.7, w, h), (170, 120, 76, 255), width=0)
-    for y in (h * 0.78, h * 0.88):
+        d.line(art.s(x, 0, x, h * 0.56), fill=art.darker(WOOD, 50), width=art.SS)
+    art.rect(d, (0, h * 0.56, w, h), (170, 120, 76, 255), width=0)
+    for y in (h * 0.64, h * 0.76):
         d.line(art.s(0, y, w, y), fill=art.darker(WOOD, 30), width=art.SS)
     rng = random.Random(seed)
     wx = rng.uniform(w * 0.1, w * 0.2)
-    art.rect(d, (wx, h * 0.12, wx + 70, h * 0.4), NIGHT, width=3)
-    falling_snow(d, int(wx + 70), int(h * 0.4), seed, count=14)
-    art.rect(d, (wx, h * 0.12, wx + 70, h * 0.4), None, width=3)
-    d.line(art.s(wx + 35, h * 0.12, wx + 35, h * 0.4), fill=art.OUTLINE, width=2 * art.SS)
+    art.rect(d, (wx, h * 0.08, wx + 70, h * 0.34), NIGHT, width=3)
+    falling_snow(d, int(wx + 70), int(h * 0.34), seed, count=14)
+    art.rect(d, (wx, h * 0.08, wx + 70, h * 0.34), None, width=3)
+    d.line(art.s(wx + 35, h * 0.08, wx + 35, h * 0.34), fill=art.OUTLINE, width=2 * art.SS)
     return img, d
 
 
@@ -90,25 +90,25 @@ def panel_snowed_in(seed):
 
 def panel_hard_work(seed):
     img, d = interior(PANEL_W, PANEL_H, seed)
-    belt_y = PANEL_H * 0.66
+    belt_y = PANEL_H * 0.50
     for k in range(4):
         paste(img, art.conveyor(k % 4), 120 + k * 90, belt_y, 96)
     for k, colour in enumerate(((200, 56, 56, 255), (58, 146, 80, 255), (70, 110, 200, 255))):
         paste(img, art.present(colour, art.GOLD), 110 + k * 110, belt_y - 18, 40)
-    elf(img, "RedElf", 150, PANEL_H * 0.5, 80, carrying=True)
-    elf(img, "GreenElf", 300, PANEL_H * 0.5, 80, phase=1, carrying=True)
-    elf(img, "Guard", 420, PANEL_H * 0.42, 96, facing="Left")
+    elf(img, "RedElf", 150, PANEL_H * 0.34, 80, carrying=True)
+    elf(img, "GreenElf", 300, PANEL_H * 0.34, 80, phase=1, carrying=True)
+    elf(img, "Guard", 420, PANEL_H * 0.32, 96, facing="Left")
     return art.finish(img)
 
 
 def panel_overseer(seed):
     img, d = interior(PANEL_W, PANEL_H, seed)
-    art.rect(d, (140, PANEL_H * 0.55, 360, PANEL_H * 0.7), art.darker(WOOD, 20), width=3)
+    art.rect(d, (140, PANEL_H * 0.39, 360, PANEL_H * 0.54), art.darker(WOOD, 20), width=3)
     rng = random.Random(seed)
     for _ in range(22):
-        x, y = rng.uniform(180, 320), rng.uniform(PANEL_H * 0.47, PANEL_H * 0.55)
+        x, y = rng.uniform(180, 320), rng.uniform(PANEL_H * 0.37, PANEL_H * 0.39)
         art.ellipse(d, (x - 9, y - 5, x + 9, y + 5), COIN, width=1)
-    elf(img, "Guard", 250, PANEL_H * 0.36, 120)
+    elf(img, "Guard", 250, PANEL_H * 0.26, 120)
     art.ellipse(d, (300, 40, 420, 96), art.WHITE, width=2)
     text(d, (360, 68), "More toys!", 16)
     return art.finish(img)
@@ -123,8 +123,8 @@ def panel_vent(seed):
         art.ellipse(d, (x - 8, 92, x + 8, 104), (255, 236, 110, 255), width=1)
     art.ellipse(d, (210, 30, 300, 74), art.WHITE, width=2)
     text(d, (255, 52), "Psst!", 18)
-    elf(img, "RedElf", 150, PANEL_H * 0.62, 80, facing="Right")
-    elf(img, "GreenElf", 230, PANEL_H * 0.66, 80, facing="Right", phase=2)
+    elf(img, "RedElf", 150, PANEL_H * 0.46, 80, facing="Right")
+    elf(img, "GreenElf", 230, PANEL_H * 0.50, 80, facing="Right", phase=2)
     return art.finish(img)
 
 
@@ -135,8 +135,8 @@ def panel_informant(seed):
     for x in (316, 334):
         art.ellipse(d, (x - 4, 80, x + 4, 88), (255, 236, 110, 255), width=1)
     art.rect(d, (250, 150, 282, 176), PARCHMENT, width=2)
-    elf(img, "RedElf", 130, PANEL_H * 0.62, 80, facing="Right")
-    elf(img, "GreenElf", 200, PANEL_H * 0.64, 80, facing="Right", phase=1)
+    elf(img, "RedElf", 130, PANEL_H * 0.46, 80, facing="Right")
+    elf(img, "GreenElf", 200, PANEL_H * 0.48, 80, facing="Right", phase=1)
     art.ellipse(d, (360, 20, 470, 70), art.WHITE, width=2)
     text(d, (415, 45), "Bring proof.", 14)
     return art.finish(img)
@@ -155,8 +155,8 @@ def panel_plan(seed):
             d.line(art.s(ax + (bx - ax) * t0, ay + (by - ay) * t0, ax + (bx - ax) * t1, ay + (by - ay) * t1),
                    fill=art.WHITE, width=2 * art.SS)
     text(d, (360, 60), "X", 18, fill=RED)
-    elf(img, "RedElf", 100, PANEL_H * 0.64, 80, facing="Right")
-    elf(img, "GreenElf", 430, PANEL_H * 0.64, 80, facing="Left", phase=1)
+    elf(img, "RedElf", 100, PANEL_H * 0.48, 80, facing="Right")
+    elf(img, "GreenElf", 430, PANEL_H * 0.48, 80, facing="Left", phase=1)
     return art.finish(img)
 
 
@@ -169,16 +169,16 @@ def panel_proof(seed, handed=True):
     if handed:
         art.ellipse(d, (320, 90, 420, 250), SHADOW, width=2)
         art.ellipse(d, (345, 60, 395, 110), SHADOW, width=2)
-    elf(img, "RedElf", 110, PANEL_H * 0.64, 80, facing="Right")
-    elf(img, "GreenElf", 170, PANEL_H * 0.68, 80, facing="Right", phase=2)
+    elf(img, "RedElf", 110, PANEL_H * 0.48, 80, facing="Right")
+    elf(img, "GreenElf", 170, PANEL_H * 0.52, 80, facing="Right", phase=2)
     return art.finish(img)
 
 
 def panel_suspicion(seed):
     img, d = interior(PANEL_W, PANEL_H, seed)
-    elf(img, "Guard", 320, PANEL_H * 0.5, 110, facing="Left")
+    elf(img, "Guard", 320, PANEL_H * 0.34, 110, facing="Left")
     art.poly(d, [(290, 130), (120, 100), (120, 220)], (255, 240, 150, 110), width=0)
-    elf(img, "RedElf", 110, PANEL_H * 0.66, 64, facing="Right")
+    elf(img, "RedElf", 110, PANEL_H * 0.50, 64, facing="Right")
     art.ellipse(d, (360, 40, 420, 84), art.WHITE, width=2)
     text(d, (390, 62), "?!", 20, fill=RED)
     return art.finish(img)
@@ -190,16 +190,16 @@ def panel_office(seed):
     art.rect(d, (204, 56, 286, 84), CREAM, radius=6, width=2)
     text(d, (245, 70), "OVERSEER", 11, fill=RED)
     art.ellipse(d, (276, 118, 288, 130), art.GOLD, width=1)
-    elf(img, "RedElf", 110, PANEL_H * 0.64, 80, facing="Right")
-    elf(img, "GreenElf", 380, PANEL_H * 0.64, 80, facing="Left", phase=1)
+    elf(img, "RedElf", 110, PANEL_H * 0.48, 80, facing="Right")
+    elf(img, "GreenElf", 380, PANEL_H * 0.48, 80, facing="Left", phase=1)
     return art.finish(img)
 
 
 def panel_escape(seed):
     img = art.canvas(PANEL_W, PANEL_H)
     img.alpha_composite(art_menus.snow_scene(PANEL_W, PANEL_H, seed).resize((PANEL_W * art.SS, PANEL_H * art.SS)))
-    elf(img, "RedElf", 170, PANEL_H * 0.82, 64, facing="Right", phase=1)
-    elf(img, "GreenElf", 240, PANEL_H * 0.84, 64, facing="Right", phase=3)
+    elf(img, "RedElf", 170, PANEL_H * 0.60, 64, facing="Right", phase=1)
+    elf(img, "GreenElf", 240, PANEL_H * 0.62, 64, facing="Right", phase=3)
     return art.finish(img)
 
 
@@ -213,7 +213,7 @@ def panel_word_spreads(seed):
         x, y = 60 + k * 60, rng.uniform(60, 200)
         art.rect(d, (x - 18, y - 12, x + 18, y + 12), PARCHMENT, width=2)
         art.poly(d, [(x - 18, y - 12), (x, y + 2), (x + 18, y - 12)], art.lighter(PARCHMENT, 10), width=1)
-    art.ellipse(d, (190, 180, 290, 270), SHADOW, width=2)
+    art.ellipse(d, (200, 100, 280, 180), SHADOW, width=2)
     return art.finish(img)
 
 
@@ -221,9 +221,9 @@ def panel_gold_kept(seed):
     img, d = interior(PANEL_W, PANEL_H, seed)
     rng = random.Random(seed)
     for _ in range(30):
-        x, y = rng.uniform(170, 330), rng.uniform(PANEL_H * 0.62, PANEL_H * 0.72)
+        x, y = rng.uniform(170, 330), rng.uniform(PANEL_H * 0.46, PANEL_H * 0.56)
         art.ellipse(d, (x - 9, y - 5, x + 9, y + 5), COIN, width=1)
-    elf(img, "Guard", 250, PANEL_H * 0.42, 110)
+    elf(img, "Guard", 250, PANEL_H * 0.32, 110)
     return art.finish(img)
 
 
@@ -232,18 +232,18 @@ def panel_celebrate(seed, title):
     img.alpha_composite(art_menus.snow_scene(PANEL_W, PANEL_H, seed, title=title)
                         .resize((PANEL_W * art.SS, PANEL_H * art.SS)))
     for k, colour in enumerate(((200, 56, 56, 255), (58, 146, 80, 255), (70, 110, 200, 255))):
-        paste(img, art.present(colour, art.GOLD), 200 + k * 40, PANEL_H * 0.86, 34)
-    elf(img, "RedElf", 150, PANEL_H * 0.8, 64, phase=1)
-    elf(img, "GreenElf", 340, PANEL_H * 0.8, 64, phase=3)
+        paste(img, art.present(colour, art.GOLD), 200 + k * 40, PANEL_H * 0.64, 34)
+    elf(img, "RedElf", 150, PANEL_H * 0.58, 64, phase=1)
+    elf(img, "GreenElf", 340, PANEL_H * 0.58, 64, phase=3)
     return art.finish(img)
 
 
 def panel_council(seed):
     img, d = interior(PANEL_W, PANEL_H, seed)
-    art.rect(d, (90, PANEL_H * 0.6, 390, PANEL_H * 0.72), art.darker(WOOD, 10), width=3)
+    art.rect(d, (90, PANEL_H * 0.44, 390, PANEL_H * 0.56), art.darker(WOOD, 10), width=3)
     for k, kind in enumerate(("Worker", "Worker", "Worker")):
-        elf(img, kind, 150 + k * 90, PANEL_H * 0.48, 80)
-    art.rect(d, (210, PANEL_H * 0.56, 270, PANEL_H * 0.62), (226, 178, 92, 255), width=2)
+        elf(img, kind, 150 + k * 90, PANEL_H * 0.38, 80)
+    art.rect(d, (210, PANEL_H * 0.40, 270, PANEL_H * 0.46), (226, 178, 92, 255), width=2)
     return art.finish(img)
 
 
@@ -253,7 +253,7 @@ def panel_seized(seed):
     art.rect(d, (170, 104, 310, 124), art.darker(WOOD, 10), width=3)
     d.line(art.s(160, 100, 320, 220), fill=RED, width=6 * art.SS)
     d.line(art.s(320, 100, 160, 220), fill=RED, width=6 * art.SS)
-    elf(img, "Guard", 390, PANEL_H * 0.5, 96, facing="Left")
+    elf(img, "Guard", 390, PANEL_H * 0.34, 96, facing="Left")
     return art.finish(img)
 
 
