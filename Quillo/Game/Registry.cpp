@@ -1,6 +1,7 @@
 // The game's classes and levels, in lookup order, and its answers to the engine's hooks.
 #include "Core/GameHooks.h"
 #include "Game/Level/DevLevels.h"
+#include "Game/Level/EditorLevels.h"
 #include "Game/Level/GameLevels.h"
 #include "Game/Level/MenuLevels.h"
 #include "Game/Level/SecondEditorLevel.h"
@@ -154,6 +155,7 @@ void AppendLevels(std::vector<std::shared_ptr<Level>>& levels) {
     levels.push_back(std::make_shared<LevelCredit>());
     levels.push_back(std::make_shared<LevelLogo>());
     levels.push_back(std::make_shared<SecondEditorLevel>());
+    levels.push_back(std::make_shared<EditorTest>());
     levels.push_back(std::make_shared<GameOver>());
     levels.push_back(std::make_shared<LevelSettings>());
     levels.push_back(std::make_shared<EmptyLevel>());

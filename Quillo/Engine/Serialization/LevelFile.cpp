@@ -282,6 +282,21 @@ bool SaveLevelFile(const std::string& name) {
     return CheckResult(false, "SERIALIZATION::WRITE");
 }
 
+bool LevelFileExists(const std::string& name) {
+    if (!IsSafeDataFileName(name)) return false;
+    FILE* file = std::fopen(LevelPath(name).c_str(), "rb");
+    if (!file) return false;
+    std::fclose(file);
+    return true;
+}
+
+bool WriteTextFileReplacing(const std::string& path, const std::string& text) {
+    std::string problem;
+    if (WriteFileReplacing(path, text, problem)) return true;
+    std::cout << "File " << path << " not written: " << problem << "\n";
+    return false;
+}
+
 bool LoadLegacyLevelFile(const std::string& fileName) {
     CoreEngine* engine = gCoreEngine;
     if (!engine) return CheckResult(false, "SERIALIZATION::READ");

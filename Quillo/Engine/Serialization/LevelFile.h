@@ -9,6 +9,10 @@ namespace Engine {
 bool LoadLevelFile(const std::string& name);
 // Writes every object with components to "../Data/Level/" + name + ".xml" (through a temporary file).
 bool SaveLevelFile(const std::string& name);
+// Whether "../Data/Level/" + name + ".xml" exists (false for a name IsSafeDataFileName refuses).
+bool LevelFileExists(const std::string& name);
+// Writes a whole text file through a temporary file renamed over it; false with a line naming the reason.
+bool WriteTextFileReplacing(const std::string& path, const std::string& text);
 // The older format; the file name includes its extension. Replaces the engine's objects.
 bool LoadLegacyLevelFile(const std::string& fileName);
 

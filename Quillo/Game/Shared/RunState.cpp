@@ -1,5 +1,6 @@
 #include "Game/Shared/RunState.h"
 
+#include "Game/Editor/EditorTestGui.h"
 #include "Game/Level/DevLevels.h"
 #include "Game/Logic/CheckPoint/CheckPoint.h"
 #include "Game/Logic/LevelTimer/LevelTimer.h"
@@ -24,6 +25,7 @@ void ResetGameRunState() {
     ResetObjectives();
     ResetSettingsState();
     ResetDeveloperLevelState();
+    Editor::ResetEditorTestState();
     gPresentCursor = 0;
     gLastIntroLine = -1;
     gLevelTimerSprite = nullptr;
