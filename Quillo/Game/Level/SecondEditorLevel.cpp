@@ -74,7 +74,8 @@ void SecondEditorLevel::EditFrame(bool guiOn, bool typing) {
         DrawObjectEditorWindow(model);
         DrawHelpWindow(model);
         DrawReplacePrompt(model);
-        overGui = ImGui::IsWindowHovered(ImGuiHoveredFlags_AnyWindow);
+        // A widget taking the press still leaves the cursor over the GUI.
+        overGui = ImGui::IsWindowHovered(ImGuiHoveredFlags_AnyWindow | ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
         const ImGuiIO& io = ImGui::GetIO();
         input.leftDown = io.MouseDown[0];
         input.leftClicked = ImGui::IsMouseClicked(0);
