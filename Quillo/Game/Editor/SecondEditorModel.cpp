@@ -405,6 +405,10 @@ Editor::SaveOutcome SecondEditorModel::SaveAs(const std::string& name, bool over
 
 void SetRubberBandModel(const SecondEditorModel* model) { gBandModel = model; }
 
+void ForgetRubberBandModel(const SecondEditorModel* model) {
+    if (gBandModel == model) gBandModel = nullptr;
+}
+
 void DrawEditorRubberBand() {
     Graphic* graphic = Renderer();
     if (!graphic || !gBandModel || !gBandModel->band.active) return;

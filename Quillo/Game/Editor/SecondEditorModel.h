@@ -150,5 +150,7 @@ Vec2 SnapToHalfScale(const Vec2& position, const Vec2& scale);
 void DrawEditorRubberBand();
 // The model whose rectangle the hook draws (null: none).
 void SetRubberBandModel(const SecondEditorModel* model);
+// Clears the hook's model when it is `model`.
+void ForgetRubberBandModel(const SecondEditorModel* model);
 
 }  // namespace Engine

@@ -26,6 +26,8 @@ bool GuiKeyPressed(int vk) { return GuiReady() && ImGui::IsKeyPressed(vk, true);
 
 }  // namespace
 
+SecondEditorLevel::~SecondEditorLevel() { ForgetRubberBandModel(&model); }
+
 void SecondEditorLevel::Initialize() {
     model.ForgetObjects();
     LoadLevelFile(model.form.levelName);
@@ -114,7 +116,7 @@ void SecondEditorLevel::Free() {
         if (graphic->lineDrawCallback == DrawEditorRubberBand) graphic->lineDrawCallback = nullptr;
     }
     UnhookGuiFromRenderer();
-    SetRubberBandModel(nullptr);
+    ForgetRubberBandModel(&model);
 }
 
 }  // namespace Engine

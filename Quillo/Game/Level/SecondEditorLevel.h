@@ -13,6 +13,7 @@ public:
     // Kept for the run: the registry keeps the level, and a restart keeps the form.
     SecondEditorModel model;
 
+    ~SecondEditorLevel() override;
     void Initialize() override;
     void Update() override;
     void Free() override;
