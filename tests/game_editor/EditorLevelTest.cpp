@@ -3,6 +3,7 @@
 // references dropped when the level's objects are freed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -14,7 +15,10 @@
 #include "Game/Editor/EditorTestGui.h"
 #include "Game/Editor/LevelSave.h"
 #include "Game/Level/EditorLevels.h"
+#include "Game/Shared/DeveloperMenu.h"
 #include "Game/Shared/GuiScreen.h"
+#include "Game/Shared/LevelIds.h"
+#include "Graphics/Graphic.h"
 #include "Input/Input.h"
 #include "Logic/LogicController.h"
 #include "Particles/ParticleController.h"
@@ -262,6 +266,73 @@ TEST_F(EditorLevel, BgEditorColoursTheWindowAtOnce) {
     session.backgroundColour[2] = 77;
     gui->Frame();
     EXPECT_EQ(engine->GetSystem<Window>()->backgroundColor[2], 77);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditorLevel, PanelCheckBoxGivesTheSelectionABody) {
+    std::shared_ptr<GameObject> crate = engine->objects.front();
+    session.model.Select(crate);
+    gui->Frame(2);
+    ASSERT_TRUE(gui->Click("Editor", "RigidBody/BoxCollider"));
+    ASSERT_TRUE(gui->Click("Editor", "RigidBody"));
+    gui->Frame();
+    ASSERT_TRUE(crate->GetComponent<RigidBody>());
+    // Added static, then given the panel's "DS" ("Dynamic") by the next frames.
+    EXPECT_EQ(crate->GetComponent<RigidBody>()->dynamicState, RigidBody::kDynamic);
+    ASSERT_TRUE(gui->Click("Editor", "RigidBody"));
+    EXPECT_FALSE(crate->GetComponent<RigidBody>());
+}
+
+TEST_F(EditorLevel, EveryPaletteButtonAnswersOnItsOwn) {
+    auto graphic = std::make_shared<Graphic>(engine.get());
+    graphic->textures["Spritesheet/Sheet.png"] = 5;
+    TextureAtlas atlas;
+    atlas.imagePath = "Sheet.png";
+    atlas.width = atlas.height = 100;
+    for (const char* name : {"Ball", "Bell", "Bow", "Box", "Bag", "Bat", "Bun"}) {
+        AtlasEntry entry;
+        entry.name = name;
+        entry.w = entry.h = 10;
+        atlas.entries.push_back(entry);
+    }
+    graphic->atlases = {atlas};
+    engine->systems.push_back(graphic);
+    session.showImages = true;
+    gui->Frame(2);
+    ImGuiWindow* images = ImGui::FindWindowByName("Images");
+    ASSERT_TRUE(images);
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float w = 100.0f + 2 * style.FramePadding.x, h = 100.0f + 2 * style.FramePadding.y;
+    const ImVec2 start = images->DC.CursorStartPos;
+    struct Case {
+        int column, row;
+        const char* name;
+    } cases[] = {{1, 0, "Bell"}, {4, 0, "Bag"}, {0, 1, "Bun"}};
+    for (const Case& c : cases) {
+        gui->ClickAt(start.x + c.column * (w + style.ItemSpacing.x) + w / 2,
+                     start.y + c.row * (h + style.ItemSpacing.y) + h / 2);
+        EXPECT_EQ(session.model.chosenImage, c.name);
+        ASSERT_TRUE(session.model.heldObject);
+        EXPECT_EQ(session.model.heldObject->GetComponent<Sprite>()->spriteSource, c.name);
+    }
+    // One object in hand at a time: each pick replaced the last.
+    EXPECT_EQ(engine->objects.size(), 2u);
+    level.Free();
+    engine->systems.pop_back();
+    level.Initialize();
+}
+
+TEST(EditorReach, TheDeveloperListAndTheMenuButtonReachTheEditor) {
+    CoreEngine engine;
+    const std::vector<std::string> names = RegisteredLevelNames();
+    EXPECT_NE(std::find(names.begin(), names.end(), "LEVEL_EDITORTEST"), names.end());
+    EXPECT_EQ(LevelIdFromName("LEVEL_EDITORTEST"), EditorTest::kLevelId);
+    EXPECT_EQ(EditorTest::kLevelId, LevelIds::EditorTest);
+    engine.DeliverMessage(Message(0, "LEVEL_EDITORTEST"));
+    EXPECT_EQ(engine.nextLevelId, EditorTest::kLevelId);
 }
 
 }  // namespace
