@@ -26,6 +26,16 @@ bool GuiKeyPressed(int vk) { return GuiReady() && ImGui::IsKeyPressed(vk, true);
 
 }  // namespace
 
+void ResetSecondEditorState() {
+    for (const auto& registered : LevelRegistry()) {
+        auto* editor = dynamic_cast<SecondEditorLevel*>(registered.get());
+        if (!editor) continue;
+        editor->model.ForgetObjects();
+        ForgetRubberBandModel(&editor->model);
+        editor->model = SecondEditorModel();
+    }
+}
+
 SecondEditorLevel::~SecondEditorLevel() { ForgetRubberBandModel(&model); }
 
 void SecondEditorLevel::Initialize() {

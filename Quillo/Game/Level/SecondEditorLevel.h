@@ -22,4 +22,7 @@ private:
     void EditFrame(bool guiOn, bool typing);
 };
 
+// Puts the registered second editor's form and state back to their start values.
+void ResetSecondEditorState();
+
 }  // namespace Engine

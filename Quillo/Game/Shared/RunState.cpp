@@ -2,6 +2,7 @@
 
 #include "Game/Editor/EditorTestGui.h"
 #include "Game/Level/DevLevels.h"
+#include "Game/Level/SecondEditorLevel.h"
 #include "Game/Logic/CheckPoint/CheckPoint.h"
 #include "Game/Logic/LevelTimer/LevelTimer.h"
 #include "Game/Logic/PlayerLogic/PlayerLogic.h"
@@ -26,6 +27,7 @@ void ResetGameRunState() {
     ResetSettingsState();
     ResetDeveloperLevelState();
     Editor::ResetEditorTestState();
+    ResetSecondEditorState();
     gPresentCursor = 0;
     gLastIntroLine = -1;
     gLevelTimerSprite = nullptr;
