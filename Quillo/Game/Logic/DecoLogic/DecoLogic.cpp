@@ -29,13 +29,14 @@ float StepTowards(float value, float end, float step) {
 DecoLogic::DecoLogic(GameObject* owner) : Component(owner) {
     // The editor's switch is one flag for all decorations.
     gDecoAddedDirection = false;
-    RegisterProperty("AddedDirection", kPropertyBool, &gDecoAddedDirection);
+    RegisterProperty("AddedDirection", addedDirection);
     RegisterProperty("Moving Direction", movingDirection);
 }
 
 void DecoLogic::ShowInEditor() {
     if (!ImGui::GetCurrentContext()) return;
     ImGui::Checkbox("Add Dir", &gDecoAddedDirection);
+    addedDirection = gDecoAddedDirection;
     if (!gDecoAddedDirection) return;
     const char* const items[] = {"Up", "Down", "Left", "Right"};
     int choice = movingDirection;
