@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "../game_hud/HudScene.h"
+#include "Game/Logic/AdvancedSabotage/AdvancedSabotage.h"
 #include "Game/Logic/AreaAudioCues/AreaAudioCues.h"
 #include "Game/Logic/FurnaceLogic/FurnaceLogic.h"
 #include "Game/Logic/LevelTimer/LevelTimer.h"
@@ -133,6 +134,31 @@ TEST(SoundArea, SilentUntilArmedThenKeepsItsSoundGoingAtItsVolumeWhileAPlayerSta
     Move(scene, "Player1", 900, 900);
     scene.Step(60);
     EXPECT_FALSE(Playing("door"));
+}
+
+TEST(SoundArea, TheMachineSabotagesExplosionArmsItsAlarmAreaAtForty) {
+    const PropertyTexts roles = {{"endName", "End"}, {"payloadName", "Bomb"}};
+    PropertyTexts end = roles, bomb = roles;
+    end.insert(end.end(), {{"mechanic", "1"}, {"nameofSoundArea", "Alarm"}});
+    bomb.push_back({"mechanic", "3"});
+    Scene scene(LevelText({Cue("Alarm", 0, {{"audio", "door"}, {"isDialogue", "0"}}), Player(1, 0, 0),
+                           ObjectXml("End", {TransformXml(600, 0, 1, 100, 100), SpriteXml("GameObjects/WhiteBlock.png"),
+                                             BodyXml(2), BoxXml(100, 100), ComponentXml("AdvancedSabotage", end)}),
+                           ObjectXml("Bomb", {TransformXml(900, 0, 2, 40, 40), SpriteXml("GameObjects/WhiteBlock.png"),
+                                              BodyXml(2), BoxXml(40, 40), ComponentXml("AdvancedSabotage", bomb)})}));
+    scene.Step(30);
+    AreaAudioCues* alarm = scene.Get<AreaAudioCues>("Alarm");
+    EXPECT_FALSE(alarm->armed);
+    EXPECT_FALSE(Playing("door"));
+    // The loaded bomb reaches the end machine.
+    scene.Get<AdvancedSabotage>("Bomb")->loaded = true;
+    Move(scene, "Bomb", 600, 0);
+    scene.Step(2);
+    ASSERT_TRUE(scene.Get<AdvancedSabotage>("End")->exploded);
+    EXPECT_TRUE(alarm->armed);
+    EXPECT_FLOAT_EQ(alarm->volume, 40.0f);
+    scene.Step();
+    EXPECT_TRUE(Playing("door"));
 }
 
 // ---- The clock face ----
