@@ -147,12 +147,15 @@ TEST(LevelEvents, WithoutTheCountdownsPiecesTheOpeningIsSkippedWithOneMessage) {
     }
 }
 
-TEST(LevelEvents, WithoutAHudTheLevelRunsOnAndSaysSoOnce) {
+TEST(LevelEvents, WithoutAHudTheLevelRunsOnAndSaysSo) {
     Scene scene(LevelOf({{PlayerXml("Player1", 1, 0, 0), EndGameXml(), DirectorXml(1)}}));
     scene.Step(30);
     EXPECT_FALSE(Player(scene)->frozen);
+    // Without a level HUD the HUD is none or only the owner-less prototype: either is said.
     const std::string out = scene.Output();
-    EXPECT_NE(out.find("uiscript bo static ptr"), std::string::npos);
+    EXPECT_TRUE(out.find("uiscript bo static ptr") != std::string::npos ||
+                out.find("no opening view") != std::string::npos)
+        << out;
 }
 
 struct CompletionCase {

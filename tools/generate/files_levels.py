@@ -346,13 +346,15 @@ def finale():
                    ("L4Crate2", "CrateTop", 800, 2300, (64, 64), False)])
     objs.append(ghost("L4Bomb1", "bomb_payload_0", 200, 2380, 3, 48, 48).add("Sabotage", destroyObj="L4Crate1"))
     objs.append(ghost("L4Bomb2", "bomb_payload_0", 800, 2380, 3, 48, 48).add("Sabotage", destroyObj="L4Crate2"))
-    objs.append(solid("Santa", "santa_front_0", 1000, 2450, 10, 80, 80, box=(44, 56)))
+    # A ghost: the workers sent after him reach him.
+    objs.append(solid("Santa", "santa_front_0", 1000, 2450, 10, 80, 80, box=(44, 56), state=2))
     run = solid("santaRun", "santa_back_0", *SANTA_RUN[0], 10, 80, 80, box=(44, 56), state=2)
     objs.append(run.add("NPCLogic", **{"NPCstatic": False, "Is movement random?": False, "Patrol File": SANTA_RUN_PATH,
                                        "Starting Will Move?": False, "is isSanta Anim?": True,
                                        "should Be caught?": False}))
     for i, x in enumerate((850, 1150)):
-        worker = solid("L4Worker%d" % (i + 1), "npc_front_0", x, 2300, 10, 80, 80, box=(44, 56), state=0, mass=12,
+        # Ghosts: both reach the overseer instead of blocking each other at his side.
+        worker = solid("L4Worker%d" % (i + 1), "npc_front_0", x, 2300, 10, 80, 80, box=(44, 56), state=2, mass=12,
                        friction=0.1)
         worker.components[0][1]["enabled"] = False
         objs.append(worker.add("NPCLogic", **{"NPCstatic": True, "Starting Will Move?": False,

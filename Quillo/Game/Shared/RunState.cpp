@@ -2,7 +2,6 @@
 
 #include "Game/Editor/EditorTestGui.h"
 #include "Game/Level/DevLevels.h"
-#include "Game/Level/SecondEditorLevel.h"
 #include "Game/Logic/CheckPoint/CheckPoint.h"
 #include "Game/Logic/LevelTimer/LevelTimer.h"
 #include "Game/Logic/PlayerLogic/PlayerLogic.h"
@@ -27,7 +26,6 @@ void ResetGameRunState() {
     ResetSettingsState();
     ResetDeveloperLevelState();
     Editor::ResetEditorTestState();
-    ResetSecondEditorState();
     gPresentCursor = 0;
     gLastIntroLine = -1;
     gLevelTimerSprite = nullptr;
