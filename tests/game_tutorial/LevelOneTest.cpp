@@ -43,6 +43,11 @@ TEST(LevelOne, ItsFileHoldsTheLessonAndTheGreetingTypesOutInABox) {
     EXPECT_EQ(scene.Get<LevelTimer>("LevelTimerUI")->frames.size(), 24u);
     EXPECT_EQ(scene.Get<AreaAudioCues>("SantaIntroCue")->audio, "santaIntro");
 
+    // Every file the lesson's pieces name is there.
+    for (const char* file : {"talking.ogg", "timeToWork.ogg", "doorOpen.ogg", "h_santaIntro.ogg"})
+        EXPECT_EQ(scene.Output().find(file), std::string::npos) << scene.Output();
+    EXPECT_EQ(scene.Output().find("NOT LOADED"), std::string::npos) << scene.Output();
+
     scene.Step(4 * 60);
     const SantaUIText lines;
     EXPECT_EQ(Shown(scene, 0), lines.lines[0]);
