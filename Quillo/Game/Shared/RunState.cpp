@@ -2,7 +2,9 @@
 
 #include "Game/Editor/EditorTestGui.h"
 #include "Game/Level/DevLevels.h"
+#include "Game/Level/SecondEditorLevel.h"
 #include "Game/Logic/CheckPoint/CheckPoint.h"
+#include "Game/Logic/LevelEventManager/LevelEventManager.h"
 #include "Game/Logic/LevelTimer/LevelTimer.h"
 #include "Game/Logic/PlayerLogic/PlayerLogic.h"
 #include "Game/Logic/SantaUIText/SantaUIText.h"
@@ -19,6 +21,7 @@ void ResetGameRunState() {
     ResetStageProgress();
     ResetDecorationState();
     gPlayers.clear();
+    gLevelEventManager = nullptr;
     ResetNavigationState();
     gCheckPoints.clear();
     gSpeedCheat = false;
@@ -26,6 +29,7 @@ void ResetGameRunState() {
     ResetSettingsState();
     ResetDeveloperLevelState();
     Editor::ResetEditorTestState();
+    ResetSecondEditorState();
     gPresentCursor = 0;
     gLastIntroLine = -1;
     gLevelTimerSprite = nullptr;
