@@ -6,6 +6,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -28,12 +29,18 @@ public:
         ImGuiWindow* found = ImGui::FindWindowByName(window.c_str());
         if (!found) return ImVec2(-1.0f, -1.0f);
         const ImGuiID id = found->GetID(label.c_str());
-        const ImVec2 pos = found->Pos, size = found->Size;
-        for (float x : {pos.x + 14.0f, pos.x + 30.0f}) {
-            for (float y = pos.y + 1.0f; y < pos.y + size.y; y += 3.0f) {
-                MoveTo(x, y);
-                if (ImGui::GetCurrentContext()->HoveredId == id) return ImVec2(x, y);
+        // A widget below the window's visible part is scrolled into view, a step at a time.
+        for (float scroll = found->Scroll.y;; scroll += found->Size.y / 2.0f) {
+            const ImVec2 pos = found->Pos, size = found->Size;
+            for (float x : {pos.x + 14.0f, pos.x + 30.0f}) {
+                for (float y = pos.y + 1.0f; y < pos.y + size.y; y += 3.0f) {
+                    MoveTo(x, y);
+                    if (ImGui::GetCurrentContext()->HoveredId == id) return ImVec2(x, y);
+                }
             }
+            if (found->Scroll.y >= found->ScrollMax.y) break;
+            ImGui::SetScrollY(found, scroll + found->Size.y / 2.0f);
+            Frame();
         }
         return ImVec2(-1.0f, -1.0f);
     }
@@ -101,7 +108,16 @@ inline ImVec2 ListRow(const std::string& window, int row) {
         if (!child->ParentWindow || child->ParentWindow->Name != window || !(child->Flags & ImGuiWindowFlags_ChildWindow))
             continue;
         const float step = g.FontSize + g.Style.ItemSpacing.y;
-        return ImVec2(child->Pos.x + 20.0f, child->DC.CursorStartPos.y + row * step + g.FontSize / 2.0f);
+        float y = child->DC.CursorStartPos.y + row * step + g.FontSize / 2.0f;
+        // A row below the window's visible part: the window scrolls by the next frame.
+        ImGuiWindow* parent = child->ParentWindow;
+        const float below = y + g.FontSize - parent->InnerRect.Max.y;
+        if (below > 0.0f) {
+            const float scroll = std::min(below, parent->ScrollMax.y - parent->Scroll.y);
+            ImGui::SetScrollY(parent, parent->Scroll.y + scroll);
+            y -= scroll;
+        }
+        return ImVec2(child->Pos.x + 20.0f, y);
     }
     return ImVec2(-1.0f, -1.0f);
 }
