@@ -126,16 +126,19 @@ INSTANTIATE_TEST_SUITE_P(
                       SlideCase{"DownFromAFraction", 1, "0", "-30.9894", 0.0f, -100.0f, 20}),
     [](const ::testing::TestParamInfo<SlideCase>& info) { return std::string(info.param.name); });
 
-TEST(Decorations, ACopysSettingsAreItsOwn) {
+TEST(Decorations, ACopysDirectionIsItsOwnAndTheEditorSwitchIsShared) {
     DecoLogic original(nullptr);
     std::shared_ptr<Component> copy = original.Clone();
-    *static_cast<bool*>(copy->GetProperty("AddedDirection")) = true;
+    EXPECT_EQ(copy->GetProperty("AddedDirection"), &gDecoAddedDirection);
+    EXPECT_EQ(original.GetProperty("AddedDirection"), &gDecoAddedDirection);
     *static_cast<int32_t*>(copy->GetProperty("Moving Direction")) = DecoLogic::kRight;
     auto* deco = static_cast<DecoLogic*>(copy.get());
-    EXPECT_TRUE(deco->addedDirection);
     EXPECT_EQ(deco->movingDirection, DecoLogic::kRight);
-    EXPECT_FALSE(original.addedDirection);
     EXPECT_EQ(original.movingDirection, DecoLogic::kUp);
+    // Every construction puts the shared switch back.
+    gDecoAddedDirection = true;
+    DecoLogic another(nullptr);
+    EXPECT_FALSE(gDecoAddedDirection);
 }
 
 TEST(Decorations, AFarPlayerLeavesTheDecorationWhereItIs) {

@@ -27,16 +27,15 @@ float StepTowards(float value, float end, float step) {
 }  // namespace
 
 DecoLogic::DecoLogic(GameObject* owner) : Component(owner) {
-    // The editor's switch is one flag for all decorations.
+    // The editor's switch is one flag for all decorations, and its key is bound to that flag.
     gDecoAddedDirection = false;
-    RegisterProperty("AddedDirection", addedDirection);
+    RegisterProperty("AddedDirection", gDecoAddedDirection);
     RegisterProperty("Moving Direction", movingDirection);
 }
 
 void DecoLogic::ShowInEditor() {
     if (!ImGui::GetCurrentContext()) return;
     ImGui::Checkbox("Add Dir", &gDecoAddedDirection);
-    addedDirection = gDecoAddedDirection;
     if (!gDecoAddedDirection) return;
     const char* const items[] = {"Up", "Down", "Left", "Right"};
     int choice = movingDirection;

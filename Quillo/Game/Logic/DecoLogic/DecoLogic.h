@@ -11,9 +11,6 @@ class DecoLogic : public Component {
 public:
     enum Direction { kUp = 0, kDown = 1, kLeft = 2, kRight = 3 };
 
-    // The shared "Add Dir" switch as this decoration last saw it: the property table holds fields of
-    // the component only (a copy re-points it into the copy), so the file key is bound here.
-    bool addedDirection = false;
     int32_t movingDirection = kUp;
     float originX = 0.0f;
     float originY = 0.0f;
