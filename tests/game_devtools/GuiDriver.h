@@ -109,6 +109,13 @@ inline ImVec2 ListRow(const std::string& window, int row) {
             continue;
         const float step = g.FontSize + g.Style.ItemSpacing.y;
         float y = child->DC.CursorStartPos.y + row * step + g.FontSize / 2.0f;
+        // A row below the list's visible rows: the list scrolls by the next frame.
+        const float belowList = y + g.FontSize - child->InnerRect.Max.y;
+        if (belowList > 0.0f) {
+            const float scroll = std::min(belowList, child->ScrollMax.y - child->Scroll.y);
+            ImGui::SetScrollY(child, child->Scroll.y + scroll);
+            y -= scroll;
+        }
         // A row below the window's visible part: the window scrolls by the next frame.
         ImGuiWindow* parent = child->ParentWindow;
         const float below = y + g.FontSize - parent->InnerRect.Max.y;

@@ -199,7 +199,7 @@ void Developer::Update() {
     ImGui::InputText("##CheatCode", gCheatCodeText, sizeof gCheatCodeText);
     ImGui::Text("List of level");
     const int count = static_cast<int>(gLevelNameTexts.size());
-    if (ImGui::ListBox("##Levels", &gSelectedLevel, gLevelNameTexts.data(), count, count) && gSelectedLevel >= 0 &&
+    if (ImGui::ListBox("##Levels", &gSelectedLevel, gLevelNameTexts.data(), count, ListRowsThatFit(count)) && gSelectedLevel >= 0 &&
         gSelectedLevel < count)
         JumpToLevel(gLevelNames[static_cast<size_t>(gSelectedLevel)]);
     if (ImGui::Button("Back")) SendToEngine("LEVEL_MENU");

@@ -63,4 +63,13 @@ void StopGuiScreen() {
 
 void ShowGuiCursor(bool show) { Platform::ShowCursor(show); }
 
+int ListRowsThatFit(int count) {
+    const float row = ImGui::GetTextLineHeightWithSpacing();
+    const float room = ImGui::GetContentRegionAvail().y - ImGui::GetFrameHeightWithSpacing() -
+                       2.0f * ImGui::GetStyle().FramePadding.y;
+    int rows = row > 0.0f ? static_cast<int>(room / row) : count;
+    if (rows < kFewestListRows) rows = kFewestListRows;
+    return rows < count ? rows : count;
+}
+
 }  // namespace Engine

@@ -22,5 +22,10 @@ bool GuiHookedToRenderer();
 void StopGuiScreen();
 // Shows or hides the mouse cursor.
 void ShowGuiCursor(bool show);
+// Visible rows for a list of `count` entries in the current window, leaving room for one button
+// below it (at least kFewestListRows, at most `count`): a long level list scrolls instead of
+// pushing the window's buttons out of reach.
+constexpr int kFewestListRows = 4;
+int ListRowsThatFit(int count);
 
 }  // namespace Engine

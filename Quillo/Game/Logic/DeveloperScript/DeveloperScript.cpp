@@ -69,7 +69,7 @@ void DeveloperScript::DrawWindows() {
     std::vector<const char*> items;
     for (const std::string& item : levelItems) items.push_back(item.c_str());
     const int count = static_cast<int>(items.size());
-    if (ImGui::ListBox("##LevelList", &selectedLevel, items.data(), count, count)) PickLevel(selectedLevel);
+    if (ImGui::ListBox("##LevelList", &selectedLevel, items.data(), count, ListRowsThatFit(count))) PickLevel(selectedLevel);
     if (ImGui::Button("Back")) Close();
     ImGui::End();
 
