@@ -31,18 +31,18 @@
 #include "Game/Logic/FurnaceLogic/FurnaceLogic.h"
 #include "Game/Logic/GameText/GameText.h"
 #include "Game/Logic/IntroScript/IntroScript.h"
-#include "Game/Logic/LevelTimer/LevelTimer.h"
 #include "Game/Logic/LevelEventManager/LevelEventManager.h"
 #include "Game/Logic/LevelSelectionCard/LevelSelectionCard.h"
 #include "Game/Logic/LevelSelectionPlayer/LevelSelectionPlayer.h"
+#include "Game/Logic/LevelTimer/LevelTimer.h"
+#include "Game/Logic/LockerLogic/LockerLogic.h"
 #include "Game/Logic/ModularSwitch/ModularSwitch.h"
+#include "Game/Logic/NPCLogic/NPCLogic.h"
 #include "Game/Logic/NaviBanner/NaviBanner.h"
 #include "Game/Logic/NaviButton/NaviButton.h"
+#include "Game/Logic/PatrolAI/PatrolAI.h"
 #include "Game/Logic/PauseScript/PauseScript.h"
 #include "Game/Logic/Payload/Payload.h"
-#include "Game/Logic/LockerLogic/LockerLogic.h"
-#include "Game/Logic/NPCLogic/NPCLogic.h"
-#include "Game/Logic/PatrolAI/PatrolAI.h"
 #include "Game/Logic/PlayerLogic/PlayerLogic.h"
 #include "Game/Logic/PrisonLogic/PrisonLogic.h"
 #include "Game/Logic/Radio/Radio.h"
@@ -99,11 +99,11 @@ void AppendComponentPrototypes(std::vector<std::shared_ptr<Component>>& prototyp
     prototypes.push_back(std::make_shared<PrisonLogic>(nullptr));
     prototypes.push_back(std::make_shared<Arrow>(nullptr));
     prototypes.push_back(std::make_shared<Snowflake>(nullptr));
-    prototypes.push_back(std::make_shared<LockerLogic>(nullptr));
     prototypes.push_back(std::make_shared<Evidence>(nullptr));
     prototypes.push_back(std::make_shared<EvidenceUI>(nullptr));
     prototypes.push_back(std::make_shared<NaviButton>(nullptr));
     prototypes.push_back(std::make_shared<NaviBanner>(nullptr));
+    prototypes.push_back(std::make_shared<LockerLogic>(nullptr));
     prototypes.push_back(std::make_shared<EndGameLogic>(nullptr));
     prototypes.push_back(std::make_shared<SantaPosterLogic>(nullptr));
     prototypes.push_back(std::make_shared<PauseScript>(nullptr));

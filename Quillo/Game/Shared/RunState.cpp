@@ -13,6 +13,7 @@
 #include "Game/Shared/Objectives.h"
 #include "Game/Shared/Settings.h"
 #include "Game/Shared/StageProgress.h"
+#include "Game/Shared/Walls.h"
 #include "Game/Shared/Workshop.h"
 
 namespace Engine {
@@ -20,19 +21,21 @@ namespace Engine {
 void ResetGameRunState() {
     ResetStageProgress();
     ResetDecorationState();
+    ClearWallLists();
+    gGuardWallsBuilt = false;
     gPlayers.clear();
     gLevelEventManager = nullptr;
     ResetNavigationState();
     gCheckPoints.clear();
     gSpeedCheat = false;
+    gPresentCursor = 0;
+    gLastIntroLine = -1;
+    gLevelTimerSprite = nullptr;
     ResetObjectives();
     ResetSettingsState();
     ResetDeveloperLevelState();
     Editor::ResetEditorTestState();
     ResetSecondEditorState();
-    gPresentCursor = 0;
-    gLastIntroLine = -1;
-    gLevelTimerSprite = nullptr;
 }
 
 }  // namespace Engine
