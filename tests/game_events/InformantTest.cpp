@@ -5,6 +5,7 @@
 #include "Game/Logic/EndGameLogic/EndGameLogic.h"
 #include "Game/Logic/Evidence/Evidence.h"
 #include "Game/Logic/EvidenceUI/EvidenceUI.h"
+#include "Game/Logic/GameText/GameText.h"
 #include "Game/Logic/VurorazUI/VurorazUI.h"
 #include "Game/Logic/VurorazUIText/VurorazUIText.h"
 #include "Game/Logic/VurorazVent/VurorazVent.h"
@@ -129,6 +130,26 @@ TEST(Informant, TextSitsBesideHimAndRegistersItsVoicesOnce) {
     for (const char* sound : {"rIntro", "evNEnd", "evEnd", "caughtLight"}) EXPECT_TRUE(gSounds.count(sound)) << sound;
     scene.Step();
     EXPECT_FALSE(scene.Get<SpriteText>("VurorazText")->visible);
+}
+
+TEST(Informant, ASaidLineGoesToTheTextBoxesWithItsVoice) {
+    Scene scene(LevelOf({{ObjectXml("GameText", {ComponentXml("GameText", {{"maxTextCount", "0"}, {"translationZ", "1500"}})}),
+                          ObjectXml("VurorazText", {TransformXml(0, 0, 0), ComponentXml("VurorazUIText", {})})}}));
+    VurorazUIText* text = scene.Get<VurorazUIText>("VurorazText");
+    GameText* boxes = scene.Get<GameText>("GameText");
+    ASSERT_NE(boxes, nullptr);
+    scene.Step(3);
+    EXPECT_TRUE(boxes->pendingLines.empty()) << "nothing raises a line by itself";
+
+    text->lineIndex = 3;
+    text->say = true;
+    scene.Step();
+    EXPECT_FALSE(text->say);
+    ASSERT_FALSE(boxes->pendingLines.empty());
+    EXPECT_EQ(boxes->pendingLines.back().text, "Was the trap not obvious enough?!");
+    EXPECT_EQ(boxes->pendingLines.back().speaker, 1);
+    EXPECT_EQ(VurorazUIText::LineSound(3), "caughtLight");
+    EXPECT_EQ(VurorazUIText::LineSound(1), "");
 }
 
 TEST(Informant, AMissingVoiceFileIsReportedOnceNotEveryFrame) {
