@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "Game/Logic/ConditionalDoor/ConditionalDoor.h"
 #include "Game/Logic/LevelEventManager/LevelEventManager.h"
 #include "Game/Logic/NPCLogic/NPCLogic.h"
 #include "Game/Logic/Sabotage/Sabotage.h"
@@ -63,15 +64,26 @@ TEST(GameLevelStory, LevelOneIsCompletedAndWonAtItsExit) {
     Scene scene(GameLevel("NewLevel1"), InLevel(LevelIds::One));
     const char* file = "Evidence/OptionalEvidences14.txt";
     scene.Data().Write(file, "old\n");
+    StepUntil(scene, [&] { return gAllUIScript->autoLayout; }, 400);
+    ASSERT_NE(gLevelEventManager->exitDoor, nullptr);
+
+    // The objectives met (the sabotages and hand-ins themselves are tested with their scripts).
+    gSabotagesDone = static_cast<int>(gCompulsorySabotages.size());
+    gRequiredEvidenceDelivered = static_cast<int>(gRequiredEvidence.size());
     scene.Step();
     EXPECT_TRUE(gLevelUnlocked[1]);
-    EXPECT_EQ(scene.Data().Read(file), "");
-    StepUntil(scene, [&] { return !Player(scene)->frozen; }, 400);
-    const Vec3 mat = At(scene, "ExitMat");
-    At(scene, "Player1") = Vec3(mat.x - 20, mat.y, 10);
-    At(scene, "Player2") = Vec3(mat.x + 20, mat.y, 10);
+    EXPECT_EQ(gStageCardIndex, 0);
+    EXPECT_EQ(scene.Data().Read(file), "") << "written at the completion";
+
     scene.Data().Write(file, "old\n");
-    const int frames = StepUntil(scene, [&] { return scene.Data().Read(file) == ""; }, 900);
+    const Vec3 mat = At(scene, "ExitMat");
+    const int frames = StepUntil(scene, [&] {
+        if (!scene.Get<ConditionalDoor>("ExitDoor")->exiting) {
+            At(scene, "Player1") = Vec3(mat.x - 20, mat.y, 10);
+            At(scene, "Player2") = Vec3(mat.x + 20, mat.y, 10);
+        }
+        return scene.Data().Read(file) == "";
+    }, 900);
     EXPECT_LT(frames, 900) << "the exit walks them out and wins the level, which writes the file again";
     EXPECT_GE(scene.Get<Sprite>("EndGameObj")->transparency, 1.0f);
 }
