@@ -162,10 +162,9 @@ def level_one():
     """The toy workshop's main hall: the players start in the bottom-left corner."""
     left, right, bottom, top = -320, 960, -400, 400
     objs = floor("Floor", left, right, bottom, top)
-    objs += room_walls("Wall", left, right, bottom, top)
+    # The east doorway leads to the wing of files_levelpieces.py; the belts and furnace come from there.
+    objs += room_walls("Wall", left, right, bottom, top, gaps={("right", -176)})
     objs += wall_column("Divider", 320, bottom, 100, gap=(-200, 200))
-    objs += belt("Belt", 420, 250, 4)
-    objs.append(solid("Furnace", "FurnaceGlow_0", 850, 260, 7, 150, 150, box=(130, 110)))
     objs += props([("Workbench0", "WorkbenchTop", 0, 120, (192, 96), False),
                    ("Workbench1", "WorkbenchTop", 600, -40, (192, 96), False),
                    ("Crate0", "CrateTop", -230, 300, (64, 64), True),
@@ -182,9 +181,9 @@ def level_two():
     """Two rooms joined by a doorway: the packing room and the store."""
     left, right, bottom, top = -320, 1280, -400, 400
     objs = floor("Floor", left, right, bottom, top)
-    objs += room_walls("Wall", left, right, bottom, top)
+    # The east doorway leads to the machine hall of files_levelpieces.py.
+    objs += room_walls("Wall", left, right, bottom, top, gaps={("right", 80)})
     objs += wall_column("Divider", 480, bottom, top, gap=(-140, 260))
-    objs += belt("Belt", -200, 240, 4)
     objs += props([("Workbench0", "WorkbenchTop", 140, 0, (192, 96), False),
                    ("Shelf0", "WorkbenchTop", 800, 250, (192, 96), False),
                    ("Shelf1", "WorkbenchTop", 1080, 250, (192, 96), False),
@@ -202,9 +201,8 @@ def level_three():
     objs = floor("Floor", left, right, bottom, top)
     objs += room_walls("Wall", left, right, bottom, top)
     objs += wall_run("Rail", 0, 1100, -40, gap=(560, 260))
-    objs += wall_column("Divider", 1200, bottom, top, gap=(-220, 220))
-    objs += belt("Belt", 60, 140, 8)
-    objs.append(solid("Furnace", "FurnaceGlow_1", 1420, 150, 7, 150, 150, box=(130, 110)))
+    # The side room's doorway holds "cDoor1" (files_levelpieces.py, with the belts and furnace).
+    objs += wall_column("Divider", 1200, bottom, top, gap=(48, 128))
     objs += props([("Crate0", "CrateTop", 300, -300, (64, 64), True),
                    ("Crate1", "CrateTop", 900, -320, (64, 64), True),
                    ("Present0", "PresentRed", 1400, -300, (56, 56), True),
@@ -381,9 +379,18 @@ def write_story_files(ctx):
     ctx.file("PatrolPath/%s.txt" % SANTA_RUN_PATH, "".join("%g %g\n" % p for p in SANTA_RUN[1:]))
 
 
+# ---------------------------------------------------------------- gameplay pieces (files_levelpieces.py)
+
+import files_levelpieces  # noqa: E402
+
+for _name, _schema in files_levelpieces.SCHEMAS.items():
+    SCHEMAS.setdefault(_name, _schema)
+
+
 def make(ctx):
     folder = os.path.join(ctx.data, "Level")
-    write_level(os.path.join(folder, "UILevel.xml"), ui_level())
+    write_level(os.path.join(folder, "UILevel.xml"), ui_level() + files_levelpieces.ui_pieces())
     for number, build in enumerate((level_one, level_two, level_three, level_four), start=1):
-        write_level(os.path.join(folder, "NewLevel%d.xml" % number), build() + story_pieces(number))
+        write_level(os.path.join(folder, "NewLevel%d.xml" % number),
+                    build() + files_levelpieces.pieces(number) + story_pieces(number))
     write_story_files(ctx)

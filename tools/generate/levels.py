@@ -44,6 +44,7 @@ SCHEMAS = {
         ("controlDownLeft", "int", 14), ("controlDownRight", "int", 15), ("penaltyPositionX", "float", 0.0),
         ("penaltyPositionY", "float", 0.0), ("shadowObject", "string", "")],
     "CameraLogic": [],
+    "DeveloperScript": [],
 }
 
 # Where the players start; the checkpoint files hold the same positions.
@@ -235,6 +236,8 @@ def tavrel():
     objs.append(text_obj("TitleText", "Tavrel - snowed in", -560, 300, (0.55, 0.08, 0.08)))
     objs.append(text_obj("HintText", "Walk with W A S D and the arrow keys, push the presents and crates about",
                          -190, -345, (1.0, 0.95, 0.8)))
+    # The developer overlay (F1).
+    objs.append(Obj("DeveloperObj").add("DeveloperScript"))
     return objs
 
 
