@@ -171,25 +171,25 @@ def end_fade(size=16):
 W, H = 1280, 720
 
 
-def title_font(size):
-    here = os.path.dirname(os.path.abspath(__file__))
-    for path in (os.path.join(here, "..", "..", "Data", "Fonts", "baveuse.ttf"),
-                 "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"):
+def first_font(paths, size):
+    """The first of the font files that loads, else Pillow's own."""
+    for path in paths:
         try:
             return ImageFont.truetype(path, size)
         except OSError:
             pass
     return ImageFont.load_default()
+
+
+def title_font(size):
+    here = os.path.dirname(os.path.abspath(__file__))
+    return first_font((os.path.join(here, "..", "..", "Data", "Fonts", "baveuse.ttf"),
+                       "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"), size)
 
 
 def body_font(size):
-    for path in ("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                 "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"):
-        try:
-            return ImageFont.truetype(path, size)
-        except OSError:
-            pass
-    return ImageFont.load_default()
+    return first_font(("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                       "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"), size)
 
 
 def sky(top, bottom):

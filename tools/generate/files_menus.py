@@ -1,8 +1,7 @@
 """Level files of the menus: the splash ("LEVEL_INTRO"), the main menu ("LEVEL_MENU"), its snow
 ("SNOWING"), the pause menu every game level and the map load ("PAUSE"), and the selection map."""
 
-import os
-
+import levelkit
 import levels
 from levels import Obj, sprite_obj, transform
 
@@ -96,8 +95,6 @@ def selection_map():
 
 
 def make(ctx):
-    folder = os.path.join(ctx.data, "Level")
-    os.makedirs(folder, exist_ok=True)
     for name, objs in (("LEVEL_INTRO", intro()), ("LEVEL_MENU", main_menu()), ("SNOWING", snowing()),
                        ("PAUSE", pause()), ("SelectionMap_v2", selection_map())):
-        levels.write_level(os.path.join(folder, name + ".xml"), objs)
+        levelkit.write_level(ctx, name, objs)

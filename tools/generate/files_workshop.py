@@ -3,8 +3,9 @@ crafting area and the suspicion meter, a delivery belt with its vent, plain door
 door, a light switch over a dark room with a guard in it, the overseer's poster before a secret
 door, a conditional door and the exit door with its mat."""
 
-import levels
-from levels import Obj, body, solid, sprite_obj, transform
+import levelkit
+from levelkit import ghost, guard, player
+from levels import Obj, solid, sprite_obj, transform
 
 SCHEMAS = {
     "Brick": [],
@@ -23,13 +24,7 @@ SCHEMAS = {
     "Background": [],
     "SantaPosterLogic": [],
     "EndGameLogic": [],
-    "PatrolAI": [
-        ("Patrol File", "string", "GuardPostOnly"), ("Put out fire path File", "string", "GuardPostOnly"),
-        ("isFireFighter?", "bool", False), ("lengthOfFirepatrol", "float", 0.0),
-        ("Only move in dark", "bool", False), ("StartingNoMove", "bool", True),
-        ("default facing direction", "int", 1), ("Detection Timer", "float", 0.5),
-        ("will catch npc?", "bool", False), ("Reappear Timer", "float", 0.0), ("is fight once?", "bool", False),
-        ("is isSanta Anim?", "bool", False), ("is lvl4 FINALFINAL?", "bool", False)],
+    "PatrolAI": levelkit.PATROL_AI_SCHEMA,
 }
 
 # Where things stand, shared with the tests through the level file.
@@ -38,29 +33,10 @@ DELIVERY_BELT = (750.0, -100.0, 300.0, 100.0)  # presents come in at the left en
 FURNACE = (450.0, -100.0, 160.0)
 
 
-def ghost(name, source, x, y, z, w, h, box=None, **sprite):
-    """A sprite with a body that moves through everything: areas, mats, switches."""
-    o = sprite_obj(name, source, x, y, z, w, h, **sprite)
-    bw, bh = box if box else (w, h)
-    return body(o, x, y, bw, bh, state=2)
-
-
-def player(no, x, y):
-    colour = "RedElf" if no == 1 else "GreenElf"
-    o = solid("Player%d" % no, colour + "Front_0", x, y, 10, 80, 80, box=(44, 56), state=0, mass=0.6,
-              friction=0.1)
-    return o.add("PlayerLogic", no=no, playerBack=colour + "Back", playerFront=colour + "Front",
-                 playerLeft=colour + "Left", playerRight=colour + "Right", grabFront=colour + "CarryFront",
-                 grabLeft=colour + "CarryLeft", grabRight=colour + "CarryRight", grabBack=colour + "CarryBack",
-                 controlIndex=no - 1, penaltyPositionX=x, penaltyPositionY=y)
-
-
 def workshop_test():
     objs = [transform(Obj("Backdrop").add("Sprite", spriteSource="GameObjects/SnowGround.png"), 0, 0, -20, 1, 1)
             .add("Background")]
-    for i, x in enumerate(range(-640, 1024, 256)):
-        for j, y in enumerate(range(-384, 512, 256)):
-            objs.append(sprite_obj("WorkshopFloor%d_%d" % (i, j), "GameObjects/WoodFloor.png", x, y, -10, 257, 257))
+    objs += levelkit.floor("WorkshopFloor", range(-640, 1024, 256), range(-384, 512, 256), -10)
 
     # The crafting corner: players idling outside it raise the overseer's suspicion.
     objs.append(ghost("craftingArea", "GameObjects/WhiteBlock.png", 450, 50, -5, 1000, 700, enabled=False))
@@ -87,10 +63,9 @@ def workshop_test():
     # A dark room: its wall switch darkens it for four seconds and the guard in it loses its lights.
     objs.append(ghost("DarkRoom1", "GameObjects/darkness.png", -400, -250, 50, 320, 220, transparency=0.75)
                 .add("BlackScreen"))
-    objs.append(solid("Guard1", "guard_front_0", -400, -250, 10, 80, 80, box=(44, 56), state=0, mass=1.0,
-                      friction=0.1).add("PatrolAI", **{"Patrol File": "GuardPostOnly",
-                                                       "Put out fire path File": "GuardPostOnly",
-                                                       "StartingNoMove": True, "default facing direction": 1}))
+    objs.append(guard("Guard1", -400, -250, **{"Patrol File": "GuardPostOnly",
+                                               "Put out fire path File": "GuardPostOnly",
+                                               "StartingNoMove": True, "default facing direction": 1}))
     objs.append(ghost("LightSwitch1", "photoFrame_0", -200, -150, 6, 64, 80)
                 .add("ModularSwitch", doorName="", isOnWall=True, isControlLights=True, defaultTimer=4.0,
                      blackScreenName="DarkRoom1"))
@@ -107,14 +82,10 @@ def workshop_test():
 
     objs.append(player(1, -120, 60))
     objs.append(player(2, -40, 60))
-    objs.append(Obj("CameraLogic").add("CameraLogic"))
-    objs.append(transform(Obj("EndGameObj").add("Sprite", spriteSource="GameObjects/WhiteBlock.png",
-                                                 enabled=False, transparency=0.0), 0, 0, 90, 1280, 720)
-                .add("EndGameLogic"))
+    objs.append(levelkit.camera())
+    objs.append(levelkit.end_game())
     return objs
 
 
 def make(ctx):
-    for type_name, schema in SCHEMAS.items():
-        levels.SCHEMAS.setdefault(type_name, schema)
-    levels.write_level(ctx.data + "/Level/WorkshopTest.xml", workshop_test())
+    levelkit.write_level(ctx, "WorkshopTest", workshop_test(), SCHEMAS)
