@@ -200,9 +200,10 @@ def level_two():
     # The secret closet east of the machine hall.
     objs += floor("L2ClosetFloor", 1920, 2176, 112, 304)
     objs += room_walls("L2ClosetWall", 1920, 2176, 112, 304, gaps={("left", 208)})
-    objs.append(solid("SwitchDoor1", "newDoorV_0", 1280, 80, 4, 32, 128))
+    # A switch-driven door carries no Door; the switch slides it with the hidden-door frames.
+    objs.append(solid("SwitchDoor1", "hiddenDoor_0", 1280, 80, 4, 32, 128))
     objs.append(ghost("FloorSwitch1", "floor_switch_0", 1180, 80, 2, 64, 64)
-                .add("ModularSwitch", doorName="SwitchDoor1", isTimerBased=True, defaultTimer=4.0))
+                .add("ModularSwitch", doorName="SwitchDoor1", isVertical=True, isTimerBased=True, defaultTimer=4.0))
     objs.append(ghost("DarkRoom1", "GameObjects/darkness.png", 1600, 0, 50, 640, 800, transparency=0.75)
                 .add("BlackScreen"))
     objs.append(ghost("LightSwitch1", "photoFrame_0", 1340, 220, 6, 64, 80)
