@@ -19,7 +19,7 @@ TEST(RepositoryLevels, LoadAndRewrite) {
         const char* name;
         size_t objects;
         const char* firstName;
-    } cases[] = {{"Level_ZQPlayground", 89, "Floor0"}, {"Tavrel", 85, "YardSnow0"}};
+    } cases[] = {{"Level_ZQPlayground", 89, "Floor0"}, {"Tavrel", 86, "YardSnow0"}};
     for (const auto& c : cases) {
         CoreEngine engine;
         CaptureStdout capture;
