@@ -3,7 +3,6 @@
 // after a restart of the game.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 
 #include "AudioLayer/ClockedBackend.h"
@@ -18,6 +17,7 @@
 #include "Graphics/Graphic.h"
 #include "GuiDriver.h"
 #include "Input/Input.h"
+#include "SceneParts.h"
 #include "Script/Script.h"
 #include "TestSupport.h"
 #include "Time/FrameClock.h"
@@ -66,10 +66,7 @@ protected:
         sandbox.Write("Startup/Fullscreen.txt", "0\n");
         // The renderer joins by hand below: it cannot start OpenGL on the fake platform.
         sandbox.Write("Startup/Core.txt", "WINDOW\nLOGIC_CONTROLLER\nPHYSIC\nPARTICLE_CONTROLLER\n");
-        std::memset(gKeyboardState, 0, sizeof gKeyboardState);
-        std::memset(gKeyboardPrevious, 0, sizeof gKeyboardPrevious);
-        std::memset(gTypingPrevious, 0, sizeof gTypingPrevious);
-        for (auto& lock : gControllerLocks) lock = ControllerLock{};
+        QuilloTest::ReleaseKeys();
         platform = &Platform::UseFakeBackend();
         ReleaseAudio();
         AudioLayer::SelectBackend([] { return std::make_unique<AudioLayer::FakeBackend>(); });

@@ -2,7 +2,6 @@
 // with the controls files of a scratch data tree.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 
 #include "Audio/SoundManager.h"
@@ -16,6 +15,7 @@
 #include "Game/Shared/Settings.h"
 #include "GuiDriver.h"
 #include "Input/Input.h"
+#include "SceneParts.h"
 #include "Serialization/DataFiles.h"
 #include "TestSupport.h"
 #include "Window/Window.h"
@@ -39,9 +39,7 @@ protected:
     void SetUp() override {
         sandbox.CopyFromRepo("Controls");
         sandbox.Write("Startup/Windows.txt", "Quillo\n1280\n720\nfalse\n");
-        std::memset(gKeyboardState, 0, sizeof gKeyboardState);
-        std::memset(gKeyboardPrevious, 0, sizeof gKeyboardPrevious);
-        std::memset(gTypingPrevious, 0, sizeof gTypingPrevious);
+        QuilloTest::ReleaseKeys();
         platform = &Platform::UseFakeBackend();
         ReleaseAudio();
         AudioLayer::SelectBackend([this] {

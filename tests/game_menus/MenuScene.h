@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,7 +14,7 @@
 #include "Game/Shared/LevelIds.h"
 #include "Game/Shared/Navigation.h"
 #include "Platform/Platform.h"
-#include "Scene.h"
+#include "SceneParts.h"
 
 namespace MenuTest {
 
@@ -25,11 +23,9 @@ using Engine::NaviButton;
 
 // A level file of the repository, as text.
 inline std::string ShippedLevel(const std::string& name) {
-    std::ifstream in(std::string(QUILLO_SOURCE_DIR) + "/Data/Level/" + name + ".xml", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_FALSE(text.str().empty()) << name;
-    return text.str();
+    std::string text = QuilloTest::RepoLevelText(name);
+    EXPECT_FALSE(text.empty()) << name;
+    return text;
 }
 
 // The object elements of a level file's text, in file order.
@@ -72,15 +68,7 @@ inline Engine::Platform::JoystickState Pad(int button = -1, float y = 0.0f) {
 }
 inline Engine::Platform::JoystickState PadIdle() { return Pad(); }
 
-inline bool Playing(const std::string& name) {
-    for (const Engine::SoundInstance& instance : Engine::gSoundInstances) {
-        if (instance.tag != name) continue;
-        bool playing = false;
-        instance.channel.IsPlaying(&playing);
-        return playing;
-    }
-    return false;
-}
+inline bool Playing(const std::string& name) { return QuilloTest::SoundPlaying(name); }
 
 inline bool Registered(const std::string& name) { return Engine::gSounds.count(name) > 0; }
 

@@ -1,15 +1,13 @@
 #pragma once
 // Pieces of workshop levels for the workshop tests: belts, the furnace, doors, switches, players.
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Game/Logic/Brick/Brick.h"
 #include "Game/Logic/PlayerLogic/PlayerLogic.h"
 #include "Game/Shared/Workshop.h"
-#include "Scene.h"
+#include "SceneParts.h"
 
 namespace WorkshopTest {
 
@@ -22,12 +20,7 @@ using QuilloTest::SpriteXml;
 using QuilloTest::TransformXml;
 
 // The try-out level the generator writes.
-inline std::string WorkshopLevelText() {
-    std::ifstream in(std::string(QUILLO_SOURCE_DIR) + "/Data/Level/WorkshopTest.xml", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+inline std::string WorkshopLevelText() { return QuilloTest::RepoLevelText("WorkshopTest"); }
 
 // An object with a sprite, a body of the given state and a box of its size, plus script components.
 inline std::string Thing(const std::string& name, float x, float y, float w, float h, int state,
