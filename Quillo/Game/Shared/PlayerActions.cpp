@@ -4,6 +4,13 @@
 
 namespace Engine {
 
+std::vector<std::shared_ptr<GameObject>> PlayerNamedObjects() {
+    std::vector<std::shared_ptr<GameObject>> found;
+    for (const auto& object : Objects())
+        if (object && object->name.find("Player") != std::string::npos) found.push_back(object);
+    return found;
+}
+
 bool OfferAction(PlayerLogic* player, GameObject* target) {
     if (!player || !target || player->interactionTarget || player->promptVisible) return false;
     player->interactionTarget = target;

@@ -1,11 +1,17 @@
 #pragma once
-// What other scripts do to a player: offer it their action, and catch it.
+// What other scripts do to a player: find it, offer it their action, and catch it.
+
+#include <memory>
+#include <vector>
 
 #include "Script/Script.h"
 
 namespace Engine {
 
 class PlayerLogic;
+
+// The objects whose name contains "Player", in object order.
+std::vector<std::shared_ptr<GameObject>> PlayerNamedObjects();
 
 // Offers the target's action to the player (target = the object, prompt shown), only while the
 // player has neither a target nor a shown prompt. True when the offer was taken.

@@ -4,6 +4,7 @@
 
 #include "Game/Logic/PlayerLogic/PlayerLogic.h"
 #include "Game/Shared/LevelIds.h"
+#include "Game/Shared/PlayerActions.h"
 
 namespace Engine {
 
@@ -33,11 +34,8 @@ int CameraLogic::SumPlayers() {
 bool CameraLogic::Initialize() {
     shakeInterval = 0.1f;
     shakeCountdown = 0.1f;
-    players.clear();
-    const std::vector<std::shared_ptr<GameObject>> objects = Objects();
-    for (const auto& object : objects) {
-        if (object && object->name.find("Player") != std::string::npos) players.push_back(object);
-    }
+    const auto found = PlayerNamedObjects();
+    players.assign(found.begin(), found.end());
     SetZoom(2.0f);
     const int count = SumPlayers();
     if (count > 0) {

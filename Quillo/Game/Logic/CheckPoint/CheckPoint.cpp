@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "Game/Logic/PlayerLogic/PlayerLogic.h"
+#include "Game/Shared/ObjectParts.h"
 
 namespace Engine {
 
@@ -50,7 +51,7 @@ void CheckPoint::ShowReachedFrame() {
         frame = kReachedByPlayer1;
     else if (reached[1])
         frame = kReachedByPlayer2;
-    if (frame < frames.frames.size()) sprite->frameOffset = frames.frames[frame];
+    ShowFrame(sprite, frames.frames, frame);
 }
 
 bool CheckPoint::Update() {

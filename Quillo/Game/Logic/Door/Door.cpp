@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "Game/Shared/ObjectParts.h"
+
 namespace Engine {
 
 bool Door::Initialize() {
@@ -26,7 +28,7 @@ void Door::LoadFrames() {
 }
 
 void Door::Show(unsigned int index) {
-    if (sprite && index < frames.size()) sprite->frameOffset = frames[index];
+    ShowFrame(sprite, frames, index);
 }
 
 void Door::SetFrame(unsigned int index) {

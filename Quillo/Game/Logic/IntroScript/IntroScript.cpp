@@ -1,5 +1,7 @@
 #include "Game/Logic/IntroScript/IntroScript.h"
 
+#include "Game/Shared/ObjectParts.h"
+
 namespace Engine {
 
 namespace {
@@ -10,9 +12,6 @@ const char* const kControllerLine = "This Game is best played with a controller"
 constexpr int kFontSize = 25;
 constexpr int kPads = 8;
 constexpr int kPadButtons = 32;
-
-Transform* TransformOf(GameObject* object) { return object ? object->GetComponent<Transform>() : nullptr; }
-Sprite* SpriteOf(GameObject* object) { return object ? object->GetComponent<Sprite>() : nullptr; }
 
 // Shows the splash at the camera centre at its remembered size times the factor.
 void Place(const IntroScript::Splash& splash, Transform* transform, float factor) {

@@ -1,6 +1,7 @@
 #include "Game/Logic/LockerLogic/LockerLogic.h"
 
 #include "Game/Logic/PlayerLogic/PlayerLogic.h"
+#include "Game/Shared/ObjectParts.h"
 #include "Game/Shared/PlayerActions.h"
 #include "Game/Shared/Sight.h"
 
@@ -13,10 +14,8 @@ LockerLogic::~LockerLogic() {
 
 bool LockerLogic::Initialize() {
     players.clear();
-    const auto objects = Objects();
-    for (const auto& object : objects)
-        if (object && object->name.find("Player") != std::string::npos && PlayerOf(object.get()))
-            players.push_back(object);
+    for (const auto& object : PlayerNamedObjects())
+        if (PlayerOf(object.get())) players.push_back(object);
 
     sprite = owner ? owner->GetComponent<Sprite>() : nullptr;
     frames = LoadAtlasAnimation("locker", owner).frames;
@@ -31,7 +30,7 @@ bool LockerLogic::Initialize() {
 }
 
 void LockerLogic::ShowFrame(unsigned int frame) {
-    if (sprite && frame < frames.size()) sprite->frameOffset = frames[frame];
+    Engine::ShowFrame(sprite, frames, frame);
 }
 
 GameObject* LockerLogic::FindTouchingPlayer() {

@@ -5,6 +5,7 @@
 #include "Game/Logic/NaviButton/NaviButton.h"
 #include "Game/Shared/LevelIds.h"
 #include "Game/Shared/Navigation.h"
+#include "Game/Shared/ObjectParts.h"
 
 namespace Engine {
 
@@ -14,9 +15,6 @@ constexpr float kSlidePerFrame = 12.5f;
 constexpr float kOpenHeight = 700.0f;
 constexpr float kScrollDelay = 0.06f;
 constexpr float kCaptionTilt = -0.17453294f;  // -10 degrees
-
-Sprite* SpriteOf(GameObject* object) { return object ? object->GetComponent<Sprite>() : nullptr; }
-Transform* TransformOf(GameObject* object) { return object ? object->GetComponent<Transform>() : nullptr; }
 
 // Switches a laid-out button on; its look is put on afresh.
 NaviButton* ShowButton(GameObject* object, bool active) {

@@ -6,6 +6,7 @@
 #include "Game/Logic/PauseScript/PauseScript.h"
 #include "Game/Shared/LevelIds.h"
 #include "Game/Shared/Navigation.h"
+#include "Game/Shared/ObjectParts.h"
 
 namespace Engine {
 
@@ -15,8 +16,6 @@ constexpr float kLockSeconds = 0.75f;
 constexpr int kPauseButton = 7;
 
 NaviButton* ButtonOf(GameObject* object) { return object ? object->GetComponent<NaviButton>() : nullptr; }
-Sprite* SpriteOf(GameObject* object) { return object ? object->GetComponent<Sprite>() : nullptr; }
-Transform* TransformOf(GameObject* object) { return object ? object->GetComponent<Transform>() : nullptr; }
 
 bool MenuSystemsPresent() {
     return gCoreEngine && gCoreEngine->GetSystemById(kSystemGraphic) && gCoreEngine->GetSystemById(kSystemWindow);

@@ -3,6 +3,7 @@
 #include "Game/Logic/NaviBanner/NaviBanner.h"
 #include "Game/Logic/NaviButton/NaviButton.h"
 #include "Game/Shared/Navigation.h"
+#include "Game/Shared/ObjectParts.h"
 
 namespace Engine {
 
@@ -10,8 +11,6 @@ namespace {
 
 constexpr int kPauseButton = 7;
 constexpr float kHiddenHeight = 100000.0f;
-
-Sprite* SpriteOf(GameObject* object) { return object ? object->GetComponent<Sprite>() : nullptr; }
 
 void HideSprite(const char* name) {
     if (Sprite* sprite = SpriteOf(FindObject(name))) sprite->enabled = false;

@@ -7,6 +7,7 @@
 
 #include "Game/Logic/Brick/Brick.h"
 #include "Game/Shared/Evidence.h"
+#include "Game/Shared/ObjectParts.h"
 #include "Game/Shared/GameMath.h"
 #include "Game/Shared/Workshop.h"
 #include "Serialization/DataFiles.h"
@@ -23,13 +24,6 @@ constexpr float kControllerLock = 0.5f;
 constexpr int kControllers = 8;
 constexpr int kControllerCodes = 64;
 const char* kShadowImage = "GameObjects/shadowplayer.png";
-
-void SetFrame(Sprite* sprite, const Animation& animation, size_t frame) {
-    if (sprite && frame < animation.frames.size()) sprite->frameOffset = animation.frames[frame];
-}
-
-Sprite* SpriteOf(GameObject* object) { return object ? object->GetComponent<Sprite>() : nullptr; }
-Transform* TransformOf(GameObject* object) { return object ? object->GetComponent<Transform>() : nullptr; }
 
 }  // namespace
 
@@ -387,7 +381,7 @@ void PlayerLogic::UpdateActionPrompt() {
     Transform* promptTransform = TransformOf(promptObject);
     if (!promptSprite || !promptTransform) return;
     const bool connected = controlIndex < kControllers && ControllerConnected(static_cast<int>(controlIndex));
-    SetFrame(promptSprite, promptAnimation, connected ? 2 : static_cast<size_t>(no - 1));
+    ShowFrame(promptSprite, promptAnimation.frames, connected ? 2 : static_cast<size_t>(no - 1));
     if (transform) {
         const Vec3& p = transform->translation;
         const Vec3& s = transform->scale;
@@ -460,7 +454,7 @@ void PlayerLogic::UpdateCaught() {
     if (!nowhere && std::fabs(walkTravelled.x) <= std::fabs(d.x) && std::fabs(walkTravelled.y) <= std::fabs(d.y))
         return;
 
-    SetFrame(sprite, walkFront, 0);
+    ShowFrame(sprite, walkFront.frames, 0);
     caught = fadedOut = false;
     sweating = false;
     if (promptSprite) promptSprite->transparency = 1.0f;

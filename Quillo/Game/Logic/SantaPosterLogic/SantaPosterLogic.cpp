@@ -6,6 +6,7 @@
 
 #include "Game/Logic/Door/Door.h"
 #include "Game/Logic/PlayerLogic/PlayerLogic.h"
+#include "Game/Shared/PlayerActions.h"
 
 namespace Engine {
 
@@ -33,8 +34,7 @@ void SantaPosterLogic::FindDoor() {
 
 void SantaPosterLogic::FindPlayers() {
     players.clear();
-    for (const auto& object : Objects())
-        if (object && object->name.find("Player") != std::string::npos) players.push_back(object.get());
+    for (const auto& object : PlayerNamedObjects()) players.push_back(object.get());
 }
 
 void SantaPosterLogic::LoadFrames() {

@@ -19,9 +19,8 @@ constexpr float kOrbitOffsetX = 100.0f;
 
 bool SecurityCamera::Initialize() {
     RegisterSound("levelSounds/lights_flcker.ogg", "Light");
-    players.clear();
-    for (const auto& object : Objects())
-        if (object && object->name.find("Player") != std::string::npos) players.push_back(object);
+    const auto found = PlayerNamedObjects();
+    players.assign(found.begin(), found.end());
     lightBox = owner ? owner->GetComponent<BoxCollision>() : nullptr;
     sprite = owner ? owner->GetComponent<Sprite>() : nullptr;
     Transform* t = owner ? owner->GetComponent<Transform>() : nullptr;

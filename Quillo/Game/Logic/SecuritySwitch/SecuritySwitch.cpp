@@ -4,6 +4,7 @@
 
 #include "Game/Logic/PlayerLogic/PlayerLogic.h"
 #include "Game/Logic/SecurityCamera/SecurityCamera.h"
+#include "Game/Shared/ObjectParts.h"
 #include "Game/Shared/PlayerActions.h"
 #include "Game/Shared/Sight.h"
 
@@ -77,7 +78,7 @@ bool SecuritySwitch::Update() {
     if (lit >= cameras.size()) pressed = false;
     const unsigned frame = pressed ? kPressedFrame : kIdleFrame;
     Sprite* sprite = owner ? owner->GetComponent<Sprite>() : nullptr;
-    if (sprite && frame < lightswitchAnimation.frames.size()) sprite->frameOffset = lightswitchAnimation.frames[frame];
+    ShowFrame(sprite, lightswitchAnimation.frames, frame);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "Game/Logic/SuspicionBar/SuspicionBar.h"
 
 #include "Game/Logic/PlayerLogic/PlayerLogic.h"
+#include "Game/Shared/ObjectParts.h"
 
 namespace Engine {
 
@@ -48,7 +49,7 @@ bool SuspicionBar::Update() {
         }
     }
     const size_t frame = static_cast<size_t>(FrameFor());
-    if (sprite && frame < look.frames.size()) sprite->frameOffset = look.frames[frame];
+    ShowFrame(sprite, look.frames, frame);
     return true;
 }
 
