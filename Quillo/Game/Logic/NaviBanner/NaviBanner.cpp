@@ -16,6 +16,23 @@ constexpr float kOpenHeight = 700.0f;
 constexpr float kScrollDelay = 0.06f;
 constexpr float kCaptionTilt = -0.17453294f;  // -10 degrees
 
+// The window in pixels, the zoom and the camera centre the banner lays itself out by.
+struct View {
+    float w = 0.0f, h = 0.0f, zoom = 1.0f;
+    Vec2 centre;
+};
+
+View CurrentView() {
+    int width = 0, height = 0;
+    WindowSize(width, height);
+    View view;
+    view.w = static_cast<float>(width);
+    view.h = static_cast<float>(height);
+    view.zoom = Zoom();
+    view.centre = CameraCentre();
+    return view;
+}
+
 // Switches a laid-out button on; its look is put on afresh.
 NaviButton* ShowButton(GameObject* object, bool active) {
     NaviButton* button = object ? object->GetComponent<NaviButton>() : nullptr;
@@ -69,14 +86,11 @@ bool NaviBanner::Open(GameObject* object) {
     }
     if (Sprite* sprite = SpriteOf(object)) sprite->enabled = true;
     if (Transform* transform = TransformOf(object)) {
-        int width = 0, height = 0;
-        WindowSize(width, height);
-        const float zoom = Zoom();
-        const Vec2 centre = CameraCentre();
-        transform->translation.x = centre.x;
-        transform->translation.y = centre.y + kOpenHeight;
-        transform->scale.x = static_cast<float>(height) * zoom;
-        transform->scale.y = static_cast<float>(height) / 1.5f * zoom;
+        const View view = CurrentView();
+        transform->translation.x = view.centre.x;
+        transform->translation.y = view.centre.y + kOpenHeight;
+        transform->scale.x = view.h * view.zoom;
+        transform->scale.y = view.h / 1.5f * view.zoom;
     }
     return true;
 }
@@ -88,25 +102,21 @@ void NaviBanner::ShowFader(GameObject* object) {
         sprite->transparency = 0.0f;
     }
     if (Transform* transform = TransformOf(object)) {
-        int width = 0, height = 0;
-        WindowSize(width, height);
-        const float zoom = Zoom();
-        const Vec2 centre = CameraCentre();
-        transform->translation.x = centre.x;
-        transform->translation.y = centre.y;
-        transform->scale.x = static_cast<float>(width) * zoom;
-        transform->scale.y = static_cast<float>(height) * zoom;
+        const View view = CurrentView();
+        transform->translation.x = view.centre.x;
+        transform->translation.y = view.centre.y;
+        transform->scale.x = view.w * view.zoom;
+        transform->scale.y = view.h * view.zoom;
     }
 }
 
 void NaviBanner::LayOut() {
     opening = false;
     laidOut = true;
-    int width = 0, height = 0;
-    WindowSize(width, height);
-    const float w = static_cast<float>(width), h = static_cast<float>(height);
-    const float zoom = Zoom();
-    const Vec2 centre = CameraCentre();
+    const View view = CurrentView();
+    const float w = view.w, h = view.h;
+    const float zoom = view.zoom;
+    const Vec2 centre = view.centre;
     const bool mainMenu = CurrentLevelId() == LevelIds::Menu;
 
     if (!mainMenu) gNavigableButtons.clear();
