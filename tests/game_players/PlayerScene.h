@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Game/Logic/PlayerLogic/PlayerLogic.h"
-#include "Scene.h"
+#include "SceneParts.h"
 
 namespace PlayerTest {
 
@@ -22,16 +22,7 @@ struct PlayerSpec {
 
 inline std::string PlayerXml(const PlayerSpec& p) {
     using namespace QuilloTest;
-    PropertyTexts logic = {{"no", std::to_string(p.no)},
-                           {"playerBack", p.elf + "Back"},
-                           {"playerFront", p.elf + "Front"},
-                           {"playerLeft", p.elf + "Left"},
-                           {"playerRight", p.elf + "Right"},
-                           {"grabFront", p.elf + "CarryFront"},
-                           {"grabLeft", p.elf + "CarryLeft"},
-                           {"grabRight", p.elf + "CarryRight"},
-                           {"grabBack", p.elf + "CarryBack"},
-                           {"controlIndex", p.controlIndex}};
+    PropertyTexts logic = ElfLogic(p.no, p.elf, p.controlIndex);
     logic.insert(logic.end(), p.extra.begin(), p.extra.end());
     std::vector<std::string> components = {TransformXml(p.x, p.y, 10.0f, p.scaleX, p.scaleY),
                                            SpriteXml(p.elf + "Front_0"), BodyXml(0, 1.0f, 0.4f),

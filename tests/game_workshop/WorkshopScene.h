@@ -38,18 +38,8 @@ inline std::string Belt(const std::string& name, float x, float y, bool delivery
 
 inline std::string Player(int no, float x, float y, const PropertyTexts& extra = {}) {
     const std::string elf = no == 1 ? "RedElf" : "GreenElf";
-    PropertyTexts logic = {{"no", std::to_string(no)},
-                           {"playerBack", elf + "Back"},
-                           {"playerFront", elf + "Front"},
-                           {"playerLeft", elf + "Left"},
-                           {"playerRight", elf + "Right"},
-                           {"grabFront", elf + "CarryFront"},
-                           {"grabLeft", elf + "CarryLeft"},
-                           {"grabRight", elf + "CarryRight"},
-                           {"grabBack", elf + "CarryBack"},
-                           {"controlIndex", std::to_string(no - 1)},
-                           {"penaltyPositionX", std::to_string(x)},
-                           {"penaltyPositionY", std::to_string(y)}};
+    PropertyTexts logic = QuilloTest::ElfLogic(no, elf, std::to_string(no - 1));
+    logic.insert(logic.end(), {{"penaltyPositionX", std::to_string(x)}, {"penaltyPositionY", std::to_string(y)}});
     logic.insert(logic.end(), extra.begin(), extra.end());
     return ObjectXml("Player" + std::to_string(no),
                      {TransformXml(x, y, 10.0f, 80.0f, 80.0f), SpriteXml(elf + "Front_0"), BodyXml(0, 0.6f, 0.1f),

@@ -25,6 +25,21 @@ inline std::string RepoLevelText(const std::string& name) {
     return text.str();
 }
 
+// The PlayerLogic properties of an elf ("RedElf", "GreenElf"): its number, its walk and carry
+// frame names and its controller index.
+inline PropertyTexts ElfLogic(int no, const std::string& elf, const std::string& controlIndex) {
+    return {{"no", std::to_string(no)},
+            {"playerBack", elf + "Back"},
+            {"playerFront", elf + "Front"},
+            {"playerLeft", elf + "Left"},
+            {"playerRight", elf + "Right"},
+            {"grabFront", elf + "CarryFront"},
+            {"grabLeft", elf + "CarryLeft"},
+            {"grabRight", elf + "CarryRight"},
+            {"grabBack", elf + "CarryBack"},
+            {"controlIndex", controlIndex}};
+}
+
 // A player without a controller (keys from the controls files: player 1 acts with E, player 2 with M).
 inline std::string KeyboardPlayerXml(const std::string& name, int no, float x, float y, PropertyTexts extra = {}) {
     PropertyTexts logic = {{"no", std::to_string(no)}, {"playerFront", "RedElfFront"}, {"controlIndex", "999"}};
