@@ -1,5 +1,5 @@
-"""Level files of the menus: the splash ("LEVEL_INTRO"), the main menu ("LEVEL_MENU"), its snow
-("SNOWING"), the pause menu every game level and the map load ("PAUSE"), and the selection map."""
+"""Level files of the menus: the splash ("LEVEL_INTRO"), the main menu ("LEVEL_MENU"), the pause menu
+every game level and the map load ("PAUSE"), and the menus' snowfall that files_story.py puts in "SNOWING"."""
 
 import levelkit
 import levels
@@ -89,12 +89,6 @@ def snowing():
     return [levels.snowfall("MenuSnowfall", 0.0, 420.0, 1400, count=160)]
 
 
-def selection_map():
-    # The map's walker and cards join this file with their scripts.
-    return [sprite_obj("Background", "Menus/selectionMap.png", 0.0, 0.0, 0.0, 1280.0, 720.0)]
-
-
 def make(ctx):
-    for name, objs in (("LEVEL_INTRO", intro()), ("LEVEL_MENU", main_menu()), ("SNOWING", snowing()),
-                       ("PAUSE", pause()), ("SelectionMap_v2", selection_map())):
+    for name, objs in (("LEVEL_INTRO", intro()), ("LEVEL_MENU", main_menu()), ("PAUSE", pause())):
         levelkit.write_level(ctx, name, objs)

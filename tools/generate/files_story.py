@@ -1,14 +1,11 @@
 """Level files of the story: the selection map ("SelectionMap_v2") with its walker, four stage cards,
 glow, sparkles and fade; the snow ("SNOWING", the menus' snowfall plus the falling flakes); the
-stage avatar map ("StageAvatarMap"); and the closing slideshow ("CutsceneSlides").
+stage avatar map ("StageAvatarMap"); and the closing slideshow ("CutsceneSlides")."""
 
-Runs after files_menus.py (modules run in name order), so these two shared files end up as written
-here."""
-
-import os
 import random
 
 import files_menus
+import levelkit
 import levels
 from levels import Obj, body, emitter, sprite_obj, transform
 
@@ -77,9 +74,7 @@ def slideshow():
 
 
 def make(ctx):
-    folder = os.path.join(ctx.data, "Level")
-    os.makedirs(folder, exist_ok=True)
     snow = files_menus.snowing() + flakes()
     for name, objs in (("SelectionMap_v2", selection_map()), ("SNOWING", snow),
                        ("StageAvatarMap", stage_avatar_map()), ("CutsceneSlides", slideshow())):
-        levels.write_level(os.path.join(folder, name + ".xml"), objs)
+        levelkit.write_level(ctx, name, objs)
