@@ -110,6 +110,36 @@ tune() {
     sox -m "$TMP/melody.wav" "$TMP/bells.wav" "$TMP/cur.wav" trim 0 "$total" reverb 25
 }
 
+# plain_line OUT BEAT WAVE NOTES...: a plain line of PITCH:BEATS notes ("r" rests) without bells.
+plain_line() {
+    local out="$1" beat="$2" wave="$3" parts=() i=0
+    shift 3
+    for spec in "$@"; do
+        local pitch="${spec%%:*}" beats="${spec##*:}" len
+        len=$(awk -v b="$beats" -v t="$beat" 'BEGIN { printf "%.3f", b * t }')
+        if [[ "$pitch" == r ]]; then
+            sox -n -r $RATE -c 1 "$TMP/l$i.wav" trim 0 "$len"
+        else
+            sox -n -r $RATE -c 1 "$TMP/l$i.wav" synth "$len" "$wave" "$pitch" \
+                fade q 0.01 "$len" "$(awk -v l="$len" 'BEGIN { printf "%.3f", l * 0.5 }')" vol 0.6
+        fi
+        parts+=("$TMP/l$i.wav")
+        i=$((i + 1))
+    done
+    sox "${parts[@]}" "$out"
+}
+
+# bass_song FILE TEMPO: the melody tune() left in cur.wav, slowed by TEMPO, over $TMP/bass.wav
+# (already at the slowed pace); saved as a loop that ends on a soft fade.
+bass_song() {
+    sox "$TMP/cur.wav" "$TMP/melody_slow.wav" tempo "$2"
+    local total
+    total=$(soxi -D "$TMP/melody_slow.wav")
+    sox "$TMP/bass.wav" "$TMP/bass_fit.wav" vol 0.5 pad 0 "$total" trim 0 "$total"
+    sox -m "$TMP/melody_slow.wav" "$TMP/bass_fit.wav" "$TMP/cur.wav" fade q 0.02 "$total" 0.3
+    save "$1"
+}
+
 JINGLE=(E5:1 E5:1 E5:2 E5:1 E5:1 E5:2 E5:1 G5:1 C5:1.5 D5:0.5 E5:4
         F5:1 F5:1 F5:1.5 F5:0.5 F5:1 E5:1 E5:1 E5:0.5 E5:0.5 E5:1 D5:1 D5:1 E5:1 D5:2 G5:2)
 
@@ -144,7 +174,7 @@ voices() {
 }
 
 # Each game feature makes its own sounds in sounds_<feature>.sh: it defines functions and lists
-# them in FEATURE_SOUNDS, and adds its spoken lines to VOICE_LINES.
+# them in FEATURE_SOUNDS, and adds its spoken lines to VOICE_LINES. Sourced after the helpers above.
 FEATURE_SOUNDS=()
 for feature in "$HERE"/sounds_*.sh; do
     [[ -e "$feature" ]] || continue

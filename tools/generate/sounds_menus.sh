@@ -1,36 +1,6 @@
 # Menus: the banner's fanfare and music, the two main-menu tunes, the selection map's tune, the
 # stamp of a signed contract, the level music the first door starts, and the group logo's line.
-# Sourced by sounds.sh (uses its sox, save and tune helpers, $TMP and $RATE).
-
-# menus_line OUT BEAT WAVE NOTES...: a plain line of PITCH:BEATS notes ("r" rests) without bells.
-menus_line() {
-    local out="$1" beat="$2" wave="$3" parts=() i=0
-    shift 3
-    for spec in "$@"; do
-        local pitch="${spec%%:*}" beats="${spec##*:}" len
-        len=$(awk -v b="$beats" -v t="$beat" 'BEGIN { printf "%.3f", b * t }')
-        if [[ "$pitch" == r ]]; then
-            sox -n -r $RATE -c 1 "$TMP/l$i.wav" trim 0 "$len"
-        else
-            sox -n -r $RATE -c 1 "$TMP/l$i.wav" synth "$len" "$wave" "$pitch" \
-                fade q 0.01 "$len" "$(awk -v l="$len" 'BEGIN { printf "%.3f", l * 0.5 }')" vol 0.6
-        fi
-        parts+=("$TMP/l$i.wav")
-        i=$((i + 1))
-    done
-    sox "${parts[@]}" "$out"
-}
-
-# menus_song FILE TEMPO BASS_WAVE: the melody tune() left in cur.wav, slowed by TEMPO, over the bass
-# line in $TMP/bass.wav; written as a loop that ends on a rest.
-menus_song() {
-    sox "$TMP/cur.wav" "$TMP/melody_slow.wav" tempo "$2"
-    local total
-    total=$(soxi -D "$TMP/melody_slow.wav")
-    sox "$TMP/bass.wav" "$TMP/bass_fit.wav" vol 0.5 pad 0 "$total" trim 0 "$total"
-    sox -m "$TMP/melody_slow.wav" "$TMP/bass_fit.wav" "$TMP/cur.wav" fade q 0.02 "$total" 0.3
-    save "$1"
-}
+# Sourced by sounds.sh (uses its sox, save, tune, plain_line and bass_song helpers, $TMP and $RATE).
 
 # "We Wish You a Merry Christmas" (traditional), in 3/4, with a plucked melody and a soft bass.
 menus_merry() {
@@ -39,9 +9,9 @@ menus_merry() {
                  G4:2 r:1)
     tune "${notes[@]}"
     # Bass at the same 0.22 s beat before the slow-down: one note a bar.
-    menus_line "$TMP/bass_raw.wav" 0.22 triangle r:1 G2:3 C3:3 A2:3 D3:3 B2:3 E3:3 C3:1.5 D3:1.5 G2:3
+    plain_line "$TMP/bass_raw.wav" 0.22 triangle r:1 G2:3 C3:3 A2:3 D3:3 B2:3 E3:3 C3:1.5 D3:1.5 G2:3
     sox "$TMP/bass_raw.wav" "$TMP/bass.wav" tempo 0.62
-    menus_song "MainMenuReplacements/WE WISH YOU A MERRY CHRISTMAS - Holidays MSCHOL1_27.ogg" 0.62
+    bass_song "MainMenuReplacements/WE WISH YOU A MERRY CHRISTMAS - Holidays MSCHOL1_27.ogg" 0.62
 }
 
 # A slow waltz in A minor turning to C major: snow falling past a lit window.
@@ -49,9 +19,9 @@ menus_tapestry() {
     local notes=(E5:2 D5:1 C5:2 B4:1 A4:3 E4:3 F4:2 G4:1 A4:2 C5:1 B4:3 r:3
                  E5:2 D5:1 C5:2 D5:1 E5:3 G5:3 F5:2 E5:1 D5:2 B4:1 C5:5 r:1)
     tune "${notes[@]}"
-    menus_line "$TMP/bass_raw.wav" 0.22 sine A2:3 A2:3 F2:3 G2:3 A2:3 E2:3 C3:3 C3:3 F2:3 G2:3 C3:6
+    plain_line "$TMP/bass_raw.wav" 0.22 sine A2:3 A2:3 F2:3 G2:3 A2:3 E2:3 C3:3 C3:3 F2:3 G2:3 C3:6
     sox "$TMP/bass_raw.wav" "$TMP/bass.wav" tempo 0.55
-    menus_song "MainMenuReplacements/WINTER TAPESTRY - Holidays MSCHOL1_72.ogg" 0.55
+    bass_song "MainMenuReplacements/WINTER TAPESTRY - Holidays MSCHOL1_72.ogg" 0.55
 }
 
 # An easy morning tune in C major for the selection map.
@@ -59,9 +29,9 @@ menus_break_of_day() {
     local notes=(C5:1 E5:1 G5:2 E5:1 D5:1 C5:2 A4:1 C5:1 D5:2 G4:2 r:1
                  C5:1 E5:1 G5:2 A5:1 G5:1 E5:2 F5:1 E5:1 D5:1 B4:1 C5:3 r:1)
     tune "${notes[@]}"
-    menus_line "$TMP/bass_raw.wav" 0.22 sine C3:4 C3:4 F2:4 G2:4 C3:4 A2:4 F2:2 G2:2 C3:4
+    plain_line "$TMP/bass_raw.wav" 0.22 sine C3:4 C3:4 F2:4 G2:4 C3:4 A2:4 F2:2 G2:2 C3:4
     sox "$TMP/bass_raw.wav" "$TMP/bass.wav" tempo 0.75
-    menus_song "SelectionBGM/BREAK OF DAY - EasyListeningDow MSCEZL1_25.ogg" 0.75
+    bass_song "SelectionBGM/BREAK OF DAY - EasyListeningDow MSCEZL1_25.ogg" 0.75
 }
 
 # The banner's fanfare: a rising arpeggio with sleigh bells, and the looping banner music.
@@ -69,8 +39,8 @@ menus_banner() {
     tune G4:0.5 C5:0.5 E5:0.5 G5:1.5 E5:0.5 G5:2
     save menuSounds/Clause.ogg
     tune C5:1 E5:1 G5:1 E5:1 F5:1 A5:1 G5:2 E5:1 D5:1 C5:1 D5:1 E5:1 D5:1 C5:2 r:1
-    menus_line "$TMP/bass.wav" 0.22 triangle C3:4 F2:2 C3:2 G2:4 C3:3 r:1
-    menus_song bgMusic/Claus2.ogg 0.8
+    plain_line "$TMP/bass.wav" 0.22 triangle C3:4 F2:2 C3:2 G2:4 C3:3 r:1
+    bass_song bgMusic/Claus2.ogg 0.8
 }
 
 # A signed contract: a soft stamp and a bright chime.
@@ -85,8 +55,8 @@ menus_sign() {
 menus_level_music() {
     [[ -e "$OUT/bgMusic/SantaMainBGM.ogg" ]] && return 0
     tune G4:1 C5:1 C5:0.5 D5:0.5 E5:1 C5:1 E5:1 D5:2 r:1 A4:1 D5:1 D5:0.5 E5:0.5 F5:1 D5:1 B4:1 C5:2 r:1
-    menus_line "$TMP/bass.wav" 0.22 triangle C3:2 C3:2 G2:2 G2:2 r:1 D3:2 D3:2 G2:2 C3:2 r:1
-    menus_song bgMusic/SantaMainBGM.ogg 0.9
+    plain_line "$TMP/bass.wav" 0.22 triangle C3:2 C3:2 G2:2 G2:2 r:1 D3:2 D3:2 G2:2 C3:2 r:1
+    bass_song bgMusic/SantaMainBGM.ogg 0.9
 }
 
 FEATURE_SOUNDS+=(menus_merry menus_tapestry menus_break_of_day menus_banner menus_sign menus_level_music)
