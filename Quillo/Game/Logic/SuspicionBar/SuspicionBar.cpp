@@ -1,5 +1,6 @@
 #include "Game/Logic/SuspicionBar/SuspicionBar.h"
 
+#include "Game/Logic/LevelTimer/LevelTimer.h"
 #include "Game/Logic/PlayerLogic/PlayerLogic.h"
 #include "Game/Shared/ObjectParts.h"
 
@@ -8,6 +9,11 @@ namespace Engine {
 namespace {
 
 constexpr float kRisePerSecond = 2.0f;
+
+const LevelTimer* ClockFace() {
+    GameObject* at = gLevelTimerSprite ? gLevelTimerSprite->owner : nullptr;
+    return at ? at->GetComponent<LevelTimer>() : nullptr;
+}
 
 }  // namespace
 
@@ -41,6 +47,8 @@ bool SuspicionBar::Update() {
         scale = Vec3(zoom * baseScale.x, zoom * baseScale.y, baseScale.z);
         transform->translation = Vec3(centre.x + static_cast<float>(width / 2) * zoom - scale.x / 2.0f,
                                       centre.y + static_cast<float>(height / 2) * zoom - scale.y / 2.0f, 1000.0f);
+        // Below the clock face, which holds the same corner.
+        if (const LevelTimer* clock = ClockFace()) transform->translation.y -= zoom * clock->baseScale.y;
     }
     for (GameObject* player : gPlayers) {
         if (CollisionQuery(player, craftingArea) == 0) {

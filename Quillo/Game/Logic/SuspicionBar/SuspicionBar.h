@@ -1,5 +1,5 @@
 #pragma once
-// The overseer's suspicion meter in the view's top-right corner: it fills while a player is away
+// The overseer's suspicion meter in the view's top-right corner, below the clock face: it fills while a player is away
 // from the crafting area and drops with each crafted present.
 
 #include "Script/Script.h"
