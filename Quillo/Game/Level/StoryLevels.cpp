@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Game/Logic/NaviBanner/NaviBanner.h"
+#include "Game/Shared/ObjectParts.h"
 #include "Game/Shared/StageProgress.h"
 #include "Script/Script.h"
 #include "Serialization/DataFiles.h"
@@ -28,9 +29,6 @@ const char* const kSceneTwoTune = "cutscenes/cutscene2.ogg";
 const char* const kSceneSevenTune = "Cutscenes/cutscene3.ogg";
 const char* const kEndingTune = "cutscenes/cutscene2_2.ogg";
 const char* const kEndingNames = "Ending_Cutscene";
-
-Transform* TransformOf(GameObject* object) { return object ? object->GetComponent<Transform>() : nullptr; }
-Sprite* SpriteOf(GameObject* object) { return object ? object->GetComponent<Sprite>() : nullptr; }
 
 GameObject* MakePicture(const std::string& name, const std::string& picture, const Vec3& at, float scaleX,
                         float scaleY, float transparency = 1.0f, bool enabled = true) {

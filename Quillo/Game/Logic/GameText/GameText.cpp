@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "Game/Shared/ObjectParts.h"
+
 namespace Engine {
 
 namespace {
@@ -13,8 +15,6 @@ constexpr float kOlderTextDrop = 12.0f;
 constexpr float kPortraitDelay = 0.2f;
 constexpr const char* kFrameSource = "Level1Art/santauianim_15.png";
 
-Transform* TransformOf(GameObject* object) { return object ? object->GetComponent<Transform>() : nullptr; }
-Sprite* SpriteOf(GameObject* object) { return object ? object->GetComponent<Sprite>() : nullptr; }
 SpriteText* TextOf(GameObject* object) { return object ? object->GetComponent<SpriteText>() : nullptr; }
 
 }  // namespace

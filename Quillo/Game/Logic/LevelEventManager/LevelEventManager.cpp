@@ -16,6 +16,7 @@
 #include "Game/Logic/VurorazUI/VurorazUI.h"
 #include "Game/Shared/LevelEvidence.h"
 #include "Game/Shared/LevelIds.h"
+#include "Game/Shared/ObjectParts.h"
 #include "Game/Shared/Objectives.h"
 #include "Game/Shared/StageProgress.h"
 
@@ -30,8 +31,6 @@ constexpr float kIndicatorReach = 90000.0f;  // 300 units, squared
 
 const char* const kTimeLine = "*whispers* \n We're almost out of time! Hurry Up!";
 const char* const kPraiseLine = "Very Good! \n See You Outside!";
-
-Transform* TransformOf(GameObject* object) { return object ? object->GetComponent<Transform>() : nullptr; }
 
 void Say(const std::string& text, const std::string& sound) {
     if (AllUIScript* hud = AllUIScript::GetInstance()) hud->Speak(text, AllUIScript::kInformant, sound);

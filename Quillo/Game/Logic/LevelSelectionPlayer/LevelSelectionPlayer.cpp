@@ -2,6 +2,7 @@
 
 #include "Game/Logic/LevelSelectionCard/LevelSelectionCard.h"
 #include "Game/Shared/LevelIds.h"
+#include "Game/Shared/ObjectParts.h"
 #include "Game/Shared/StageProgress.h"
 
 namespace Engine {
@@ -16,8 +17,6 @@ constexpr float kGlowWider = 150.0f, kGlowTaller = 250.0f;
 constexpr float kDustLeft = 3.14159f;     // the dust flies behind a walker going right
 constexpr int kLeftCode = 10, kRightCode = 11, kEnterCode = 0;
 
-Transform* TransformOf(GameObject* object) { return object ? object->GetComponent<Transform>() : nullptr; }
-Sprite* SpriteOf(GameObject* object) { return object ? object->GetComponent<Sprite>() : nullptr; }
 ParticleEmitter* EmitterOf(GameObject* object) { return object ? object->GetComponent<ParticleEmitter>() : nullptr; }
 
 void Warm(GameObject* object, bool on) {

@@ -7,6 +7,7 @@
 #include "Game/Logic/Evidence/Evidence.h"
 #include "Game/Logic/PlayerLogic/PlayerLogic.h"
 #include "Game/Shared/Evidence.h"
+#include "Game/Shared/ObjectParts.h"
 #include "Game/Shared/Objectives.h"
 #include "Game/Shared/Sight.h"
 #include "Game/Shared/TutorialIcon.h"
@@ -16,8 +17,6 @@ namespace Engine {
 namespace {
 
 constexpr float kLookFrameDelay = 0.1f;
-
-Transform* TransformOf(GameObject* object) { return object ? object->GetComponent<Transform>() : nullptr; }
 
 float SquaredDistance(const Vec3& a, const Vec3& b) {
     const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
