@@ -9,6 +9,7 @@
 #include "Game/Logic/AllUIScript/AllUIScript.h"
 #include "Game/Logic/PlayerLogic/PlayerLogic.h"
 #include "Scene.h"
+#include "SceneParts.h"
 
 namespace EventTest {
 
@@ -72,32 +73,9 @@ inline std::string DirectorXml(int level, const std::string& explosives = "") {
     return ObjectXml("LevelEvents", {ComponentXml("LevelEventManager", props)});
 }
 
-inline std::string HudText(const std::string& name) {
-    return ObjectXml(name, {TransformXml(0, 0, 1900, 1, 1), ComponentXml("SpriteText", {})});
-}
-
-inline std::string HudSprite(const std::string& name, const std::string& source, float w, float h) {
-    return ObjectXml(name, {TransformXml(0, 0, 1900, w, h), SpriteXml(source)});
-}
-
 // The "UILevel" objects but the ones named in `without`.
 inline std::vector<std::string> HudXml(const std::set<std::string>& without = {}) {
-    std::vector<std::string> objects;
-    auto add = [&](const std::string& name, const std::string& xml) {
-        if (!without.count(name)) objects.push_back(xml);
-    };
-    add("UIScript", ObjectXml("UIScript", {ComponentXml("AllUIScript", {})}));
-    for (const char* prefix : {"Timer", "Sabotage", "Evidence"}) {
-        const std::string p = prefix;
-        add(p + "UIObj", HudSprite(p + "UIObj", "HudClockIcon", 64, 64));
-        add(p + "UITxt", HudText(p + "UITxt"));
-        add(p + "UITxtShadow", HudText(p + "UITxtShadow"));
-    }
-    add("SpeechUIBG", HudSprite("SpeechUIBG", "SpeechBubbleBG", 480, 120));
-    add("charPortrait", HudSprite("charPortrait", "santaPortrait_0", 112, 112));
-    add("SpeechUIChar", HudText("SpeechUIChar"));
-    add("SpeechUITxt", HudText("SpeechUITxt"));
-    return objects;
+    return QuilloTest::HudObjectsXml(without);
 }
 
 inline std::string LevelOf(std::vector<std::vector<std::string>> groups) {
@@ -109,9 +87,7 @@ inline std::string LevelOf(std::vector<std::vector<std::string>> groups) {
 inline Engine::PlayerLogic* Player(QuilloTest::Scene& scene, const std::string& name = "Player1") {
     return scene.Get<Engine::PlayerLogic>(name);
 }
-inline Engine::Vec3& At(QuilloTest::Scene& scene, const std::string& name) {
-    return scene.Get<Engine::Transform>(name)->translation;
-}
+using QuilloTest::At;
 
 // The texts of the speech queue, the line on show first.
 inline std::vector<std::string> Queued() {
@@ -127,14 +103,6 @@ inline int CountQueued(const std::string& text) {
     return n;
 }
 
-template <class Test>
-int StepUntil(QuilloTest::Scene& scene, Test test, int limit = 1200) {
-    int frames = 0;
-    while (!test() && frames < limit) {
-        scene.Step();
-        ++frames;
-    }
-    return frames;
-}
+using QuilloTest::StepUntil;
 
 }  // namespace EventTest

@@ -30,15 +30,7 @@ SceneOptions InLevel(LevelId id) {
     return options;
 }
 
-bool Playing(const std::string& name) {
-    for (const SoundInstance& instance : gSoundInstances) {
-        if (instance.tag != name) continue;
-        bool playing = false;
-        instance.channel.IsPlaying(&playing);
-        return playing;
-    }
-    return false;
-}
+using QuilloTest::SoundPlaying;
 
 LevelEventManager* Director(Scene& scene) { return scene.Get<LevelEventManager>("LevelEvents"); }
 
@@ -71,8 +63,8 @@ TEST_P(TimeWarning, QueuedOnceUnderTwoMinutesAndTheAlertMusicAfterIt) {
     const bool lastLevel = GetParam() == LevelIds::Four;
     Scene scene(StoryLevel(0), InLevel(GetParam()));
     scene.Step();
-    EXPECT_TRUE(Playing(lastLevel ? "lvl4BGM" : "BGMNormal"));
-    EXPECT_FALSE(Playing(lastLevel ? "BGMNormal" : "lvl4BGM"));
+    EXPECT_TRUE(SoundPlaying(lastLevel ? "lvl4BGM" : "BGMNormal"));
+    EXPECT_FALSE(SoundPlaying(lastLevel ? "BGMNormal" : "lvl4BGM"));
 
     gAllUIScript->timerMinutes = 2;
     scene.Step(5);
@@ -81,12 +73,12 @@ TEST_P(TimeWarning, QueuedOnceUnderTwoMinutesAndTheAlertMusicAfterIt) {
     gAllUIScript->timerMinutes = 1;
     scene.Step(5);
     EXPECT_EQ(CountQueued(kTimeLine), 1);
-    EXPECT_FALSE(Playing("BGMAlert")) << "not before the voice ends";
+    EXPECT_FALSE(SoundPlaying("BGMAlert")) << "not before the voice ends";
     const int frames = StepUntil(scene, [&] { return CountQueued(kTimeLine) == 0; }, 900);
     ASSERT_LT(frames, 900) << "the voice's end slides the line out";
     scene.Step(2);
-    EXPECT_EQ(Playing("BGMAlert"), !lastLevel);
-    if (!lastLevel) EXPECT_FALSE(Playing("BGMNormal"));
+    EXPECT_EQ(SoundPlaying("BGMAlert"), !lastLevel);
+    if (!lastLevel) EXPECT_FALSE(SoundPlaying("BGMNormal"));
     scene.Step(60);
     EXPECT_EQ(CountQueued(kTimeLine), 0) << "queued once";
 
@@ -94,8 +86,8 @@ TEST_P(TimeWarning, QueuedOnceUnderTwoMinutesAndTheAlertMusicAfterIt) {
     gAllUIScript->timerMinutes = 3;
     scene.Step();
     EXPECT_FALSE(Director(scene)->timeWarned);
-    EXPECT_FALSE(Playing("BGMAlert"));
-    EXPECT_TRUE(Playing(lastLevel ? "lvl4BGM" : "BGMNormal"));
+    EXPECT_FALSE(SoundPlaying("BGMAlert"));
+    EXPECT_TRUE(SoundPlaying(lastLevel ? "lvl4BGM" : "BGMNormal"));
     gAllUIScript->timerMinutes = 1;
     scene.Step();
     EXPECT_EQ(CountQueued(kTimeLine), 1);

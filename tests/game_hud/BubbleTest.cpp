@@ -18,15 +18,7 @@ void Voice(const std::string& name, bool endAction = true) {
     if (endAction) ASSERT_TRUE(SetSoundCallback(name, OnSpeechSoundEnd));
 }
 
-bool Playing(const std::string& name) {
-    for (const SoundInstance& instance : gSoundInstances) {
-        if (instance.tag != name) continue;
-        bool playing = false;
-        instance.channel.IsPlaying(&playing);
-        return playing;
-    }
-    return false;
-}
+using QuilloTest::SoundPlaying;
 
 struct Shown {
     std::string text;
@@ -49,7 +41,7 @@ std::vector<Shown> PlayOut(Scene& scene, int frames, const std::vector<std::stri
             shown.push_back({Text(scene, "SpeechUITxt"), Text(scene, "SpeechUIChar"), false});
         if (bubble->state == AllUIScript::kBubbleShown && !shown.empty())
             for (const std::string& voice : voices)
-                if (voice == hud->currentSoundName && Playing(voice)) shown.back().voiced = true;
+                if (voice == hud->currentSoundName && SoundPlaying(voice)) shown.back().voiced = true;
         lastState = bubble->state;
         if (hud->speechQueue.empty() && bubble->state == AllUIScript::kBubbleHidden) break;
     }
@@ -111,7 +103,7 @@ TEST(Bubble, RestsAtTheViewsLeftEdgeAndSlidesOutInAboutASecond) {
     const Transform* at = scene.Get<Transform>("SpeechUIBG");
     EXPECT_FLOAT_EQ(at->translation.x - at->scale.x / 2, -640.0f);
     EXPECT_FLOAT_EQ(scene.Get<Sprite>("SpeechUIBG")->transparency, 1.0f);
-    EXPECT_TRUE(Playing("line"));
+    EXPECT_TRUE(SoundPlaying("line"));
     EXPECT_TRUE(scene.Get<SpriteText>("SpeechUIChar")->visible);
 
     int out = 0;
@@ -206,7 +198,7 @@ TEST(Bubble, AnEndActionDuringTheSlideInSendsItOutUnvoiced) {
     OnSpeechSoundEnd();
     std::vector<Shown> shown = PlayOut(scene, 300, {"line"});
     EXPECT_TRUE(shown.empty());
-    EXPECT_FALSE(Playing("line"));
+    EXPECT_FALSE(SoundPlaying("line"));
     EXPECT_TRUE(hud->speechQueue.empty());
 }
 

@@ -40,9 +40,7 @@ protected:
         sandbox.Write("Startup/Fullscreen.txt", "0\n");
         // The renderer joins by hand below: it cannot start OpenGL on the fake platform.
         sandbox.Write("Startup/Core.txt", "WINDOW\nLOGIC_CONTROLLER\nPHYSIC\nPARTICLE_CONTROLLER\n");
-        std::memset(gKeyboardState, 0, sizeof gKeyboardState);
-        std::memset(gKeyboardPrevious, 0, sizeof gKeyboardPrevious);
-        for (auto& lock : gControllerLocks) lock = ControllerLock{};
+        QuilloTest::ReleaseKeys();
         platform = &Platform::UseFakeBackend();
         ReleaseAudio();
         AudioLayer::SelectBackend([] { return std::make_unique<AudioLayer::FakeBackend>(); });

@@ -153,7 +153,7 @@ TEST_F(Cutscenes, TheContractWaitsForItsSignatureAndLevelOneFollowsFourSecondsAf
     bool sawBannerMusic = false;
     auto run = PlayContract(*this, [&](CoreEngine& e, int frame, LevelCutScene1& scene) {
         if (frame == 20) Tap('E');
-        if (scene.stage == LevelCutScene1::kStageContract) sawBannerMusic = sawBannerMusic || Playing("Cutscene1");
+        if (scene.stage == LevelCutScene1::kStageContract) sawBannerMusic = sawBannerMusic || SoundPlaying("Cutscene1");
         (void)e;
     });
     EXPECT_EQ(run.bannerFrame, 22);  // the skip sets a pause that is over in the next frame
@@ -170,8 +170,8 @@ TEST_F(Cutscenes, TheContractWaitsForItsSignatureAndLevelOneFollowsFourSecondsAf
             if (scene.stage == LevelCutScene1::kStageSigning && waiting < 0) waiting = frame;
             if (scene.stage == LevelCutScene1::kStageSigning && frame == waiting + 30) Tap('M');
             if (scene.stage == LevelCutScene1::kStageSigned) {
-                EXPECT_TRUE(Playing("sign"));
-                EXPECT_FALSE(Playing("Cutscene1"));
+                EXPECT_TRUE(SoundPlaying("sign"));
+                EXPECT_FALSE(SoundPlaying("Cutscene1"));
             }
         }));
         waiting = -1;
@@ -215,7 +215,7 @@ TEST_F(Cutscenes, WithoutInputThePanoramaPlaysThenTheBannerOpens) {
 TEST_F(Cutscenes, TheEndingsPlayTheirOwnTuneEvenAfterSceneTwo) {
     Play(LevelIds::Cutscene2, [&](CoreEngine&, int frame) {
         if (frame == 5) {
-            EXPECT_TRUE(Playing("2_Cutscene0") || Playing("2_Cutscene1"));
+            EXPECT_TRUE(SoundPlaying("2_Cutscene0") || SoundPlaying("2_Cutscene1"));
             Tap('E');
         }
     });
@@ -223,7 +223,7 @@ TEST_F(Cutscenes, TheEndingsPlayTheirOwnTuneEvenAfterSceneTwo) {
         bool playing = false;
         Play(ending, [&](CoreEngine&, int frame) {
             if (frame == 5) {
-                playing = Playing("Ending_Cutscene0") || Playing("Ending_Cutscene1");
+                playing = SoundPlaying("Ending_Cutscene0") || SoundPlaying("Ending_Cutscene1");
                 Tap('E');
             }
         });

@@ -214,7 +214,7 @@ TEST(Slideshow, FourSlidesSixSecondsEachThenTheMainMenu) {
     Scene scene(LevelText({show}));
     CutsceneScript* script = scene.Get<CutsceneScript>("Slides");
     ASSERT_EQ(script->slides.size(), 4u);
-    EXPECT_TRUE(Playing("endBg"));
+    EXPECT_TRUE(SoundPlaying("endBg"));
     std::vector<int> turns;
     int menuAt = -1;
     for (int frame = 1; frame <= 1200 && menuAt < 0; ++frame) {

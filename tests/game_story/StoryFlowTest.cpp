@@ -113,8 +113,8 @@ TEST_F(GameOverFlow, AnyKeyLeavesForTheMapWhichThenSkipsTheOpening) {
     int mapState = -1;
     RunFrom(LevelIds::GameOver, LevelIds::One, [&](CoreEngine& e, int frame) {
         if (e.currentLevelId == LevelIds::GameOver) {
-            if (frame == 1) voice = Playing("ggurself");
-            if (frame == 5) music = Playing("ggwp");
+            if (frame == 1) voice = SoundPlaying("ggurself");
+            if (frame == 5) music = SoundPlaying("ggwp");
             if (frame == 40) Tap('K');
             if (frame > 100) Quit();
         } else {

@@ -11,16 +11,15 @@
 #include "Audio/SoundManager.h"
 #include "Platform/Platform.h"
 #include "Scene.h"
+#include "SceneParts.h"
 
 namespace StoryTest {
 
 // A level file of the repository, as text.
 inline std::string ShippedLevel(const std::string& name) {
-    std::ifstream in(std::string(QUILLO_SOURCE_DIR) + "/Data/Level/" + name + ".xml", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_FALSE(text.str().empty()) << name;
-    return text.str();
+    std::string text = QuilloTest::RepoLevelText(name);
+    EXPECT_FALSE(text.empty()) << name;
+    return text;
 }
 
 // A connected pad with one button down, or the left stick pushed to (x, y).
@@ -42,15 +41,7 @@ inline void SetWindow(int width, int height) {
     fake.height = height;
 }
 
-inline bool Playing(const std::string& name) {
-    for (const Engine::SoundInstance& instance : Engine::gSoundInstances) {
-        if (instance.tag != name) continue;
-        bool playing = false;
-        instance.channel.IsPlaying(&playing);
-        return playing;
-    }
-    return false;
-}
+using QuilloTest::SoundPlaying;
 
 // The length of a registered sound in milliseconds (0 when the name is not registered): it tells
 // which file a name plays.

@@ -19,15 +19,7 @@ using namespace TutorialTest;
 using QuilloTest::LevelText;
 using QuilloTest::Scene;
 
-bool Playing(const std::string& name) {
-    for (const SoundInstance& instance : gSoundInstances) {
-        if (instance.tag != name) continue;
-        bool playing = false;
-        instance.channel.IsPlaying(&playing);
-        return playing;
-    }
-    return false;
-}
+using QuilloTest::SoundPlaying;
 
 // Level one's lesson pieces; the boxes keep every line queued so the test can read them.
 std::string LessonLevel() {
@@ -86,9 +78,9 @@ TEST(Lesson, LinesReachTheBoxesOnTheirCuesAndTheDoorsOpenAtTheEnd) {
     EXPECT_FALSE(scene.Get<Sprite>("Arrow")->enabled);
 
     lesson.Step();
-    EXPECT_TRUE(Playing("sIntro"));
+    EXPECT_TRUE(SoundPlaying("sIntro"));
     lesson.StepTo(1.2);
-    EXPECT_TRUE(Playing("Talking"));
+    EXPECT_TRUE(SoundPlaying("Talking"));
 
     struct Cue {
         double at;  // when the test makes the event happen (0: none)
@@ -118,7 +110,7 @@ TEST(Lesson, LinesReachTheBoxesOnTheirCuesAndTheDoorsOpenAtTheEnd) {
         }
         if (cue.line == 5) {
             lesson.StepTo(27.1);
-            EXPECT_TRUE(Playing("dOpen"));
+            EXPECT_TRUE(SoundPlaying("dOpen"));
             EXPECT_TRUE(Locked(scene, "Door1"));
         }
         if (cue.line == 6) {
@@ -166,7 +158,7 @@ TEST_P(LessonJump, AHalfSecondFrameOverAStartStillActsOnce) {
         // The greeting's pop-up opens and the mumble starts.
         EXPECT_TRUE(lesson.santa->popupOpen);
         EXPECT_EQ(lesson.santa->lineIndex, 0);
-        EXPECT_TRUE(Playing("Talking"));
+        EXPECT_TRUE(SoundPlaying("Talking"));
         lesson.Step(60);
         EXPECT_TRUE(lesson.santa->popupOpen);
         EXPECT_FALSE(lesson.santa->doorsOpened);

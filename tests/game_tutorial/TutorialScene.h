@@ -9,6 +9,7 @@
 #include "Game/Logic/SantaUI/SantaUI.h"
 #include "Game/Logic/SantaUIText/SantaUIText.h"
 #include "Scene.h"
+#include "SceneParts.h"
 
 namespace TutorialTest {
 
@@ -52,12 +53,9 @@ inline std::string DoorXml(const std::string& name, float x) {
 
 inline std::string Player(int no, float x, float y) {
     const std::string elf = no == 1 ? "RedElf" : "GreenElf";
-    PropertyTexts logic = {{"no", std::to_string(no)},         {"playerBack", elf + "Back"},
-                           {"playerFront", elf + "Front"},     {"playerLeft", elf + "Left"},
-                           {"playerRight", elf + "Right"},     {"grabFront", elf + "CarryFront"},
-                           {"grabLeft", elf + "CarryLeft"},    {"grabRight", elf + "CarryRight"},
-                           {"grabBack", elf + "CarryBack"},    {"controlIndex", std::to_string(no - 1)},
-                           {"penaltyPositionX", std::to_string(x)}, {"penaltyPositionY", std::to_string(y)}};
+    PropertyTexts logic = QuilloTest::ElfLogic(no, elf, std::to_string(no - 1));
+    logic.push_back({"penaltyPositionX", std::to_string(x)});
+    logic.push_back({"penaltyPositionY", std::to_string(y)});
     return ObjectXml("Player" + std::to_string(no),
                      {TransformXml(x, y, 10.0f, 80.0f, 80.0f), SpriteXml(elf + "Front_0"), BodyXml(0, 0.6f, 0.1f),
                       BoxXml(44, 56), ComponentXml("PlayerLogic", logic)});
