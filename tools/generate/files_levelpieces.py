@@ -27,7 +27,8 @@ SCHEMAS.update({
 
 # Guard rounds (points after the guard's own start) and fire runs (from the guard's post to the fire).
 PATROL_PATHS = {
-    "L1GuardRound": [(1540, -320), (1540, -80), (1360, -80)],
+    # Up and down the east wall: the doorway side of the room is clear while he is at the far end.
+    "L1GuardRound": [(1540, -320)],
     "L2GuardRound": [(1820, 120), (1820, -60), (1400, -60)],
     "L3GuardRound": [(1100, -160)],
     "L4GuardRound": [(650, -300), (650, 60), (200, 60)],
@@ -177,12 +178,12 @@ def level_one():
     objs.append(conditional_door("cDoor1", 1280, -208, False))
     objs.append(conditional_door("cDoor2", 1152, 0, True))
     objs.append(locker("L1Locker1", 1020, -330))
-    objs.append(guard("L1Guard1", 1360, -320, "L1GuardRound", "L1BeltFire", facing=3))
+    objs.append(guard("L1Guard1", 1540, -80, "L1GuardRound", "L1BeltFire", facing=3))
     objs.append(sabotage_point("L1Sabotage1", 480, 130, compulsory=True, fireToActivate="L1BeltFire",
                                listOfFireMan="L1Guard1"))
     objs.append(fire("L1BeltFire", "on_fire_0", 600, 250, 110))
     objs.append(fire("L1BeltFire", "small_fire_0", 480, 250, 64, smoke=False))
-    objs.append(evidence("Evidence1", 1540, -200))
+    objs.append(evidence("Evidence1", 1390, -350))
     # The store: the second evidence behind a crate stack that slides up as a player comes near.
     objs.append(evidence("Evidence2", 1450, 250))
     objs.append(sprite_obj("L1StoreDeco", "CrateTop", 1450, 250, 8, 96, 96).add("DecoLogic", **{"Moving Direction": 0}))
@@ -202,8 +203,11 @@ def level_two():
     objs += room_walls("L2ClosetWall", 1920, 2176, 112, 304, gaps={("left", 208)})
     # A switch-driven door carries no Door; the switch slides it with the hidden-door frames.
     objs.append(solid("SwitchDoor1", "hiddenDoor_0", 1280, 80, 4, 32, 128))
-    objs.append(ghost("FloorSwitch1", "floor_switch_0", 1180, 80, 2, 64, 64)
-                .add("ModularSwitch", doorName="SwitchDoor1", isVertical=True, isTimerBased=True, defaultTimer=4.0))
+    # A plate on each side, linked, so whoever is in the machine hall can open the door to get out.
+    for name, x, other in (("FloorSwitch1", 1180, "FloorSwitch2"), ("FloorSwitch2", 1335, "FloorSwitch1")):
+        objs.append(ghost(name, "floor_switch_0", x, 80 if x < 1280 else -20, 2, 64, 64)
+                    .add("ModularSwitch", doorName="SwitchDoor1", isVertical=True, isTimerBased=True, defaultTimer=4.0,
+                         hasLinkedSwitch=True, LinkedSwitchName=other))
     objs.append(ghost("DarkRoom1", "GameObjects/darkness.png", 1600, 0, 50, 640, 800, transparency=0.75)
                 .add("BlackScreen"))
     objs.append(ghost("LightSwitch1", "photoFrame_0", 1340, 220, 6, 64, 80)
