@@ -30,7 +30,8 @@ PATROL_PATHS = {
     # Up and down the east wall: the doorway side of the room is clear while he is at the far end.
     "L1GuardRound": [(1540, -320)],
     "L2GuardRound": [(1820, 120), (1820, -60), (1400, -60)],
-    "L3GuardRound": [(1100, -160)],
+    # Above the players' start line and short of it: walking back west he does not see the start corner.
+    "L3GuardRound": [(1100, -120)],
     "L4GuardRound": [(650, -300), (650, 60), (200, 60)],
 }
 FIRE_PATHS = {
@@ -106,8 +107,13 @@ def conditional_door(name, x, y, horizontal):
 
 # ---------------------------------------------------------------- sabotage, fires and evidence
 
+def sabotage_mark(name, x, y):
+    """The point hides its own sprite in play; a plain sprite under it shows the players where it is."""
+    return sprite_obj(name + "Mark", "sabotage_spot", x, y, 1, 64, 64)
+
+
 def sabotage_point(name, x, y, **logic):
-    return ghost(name, "sabotage_spot", x, y, 2, 80, 80).add("Sabotage", **logic)
+    return [ghost(name, "sabotage_spot", x, y, 2, 80, 80).add("Sabotage", **logic), sabotage_mark(name, x, y)]
 
 
 def fire(name, source, x, y, size, smoke=True):
@@ -179,7 +185,7 @@ def level_one():
     objs.append(conditional_door("cDoor2", 1152, 0, True))
     objs.append(locker("L1Locker1", 1020, -330))
     objs.append(guard("L1Guard1", 1540, -80, "L1GuardRound", "L1BeltFire", facing=3))
-    objs.append(sabotage_point("L1Sabotage1", 480, 130, compulsory=True, fireToActivate="L1BeltFire",
+    objs += (sabotage_point("L1Sabotage1", 480, 130, compulsory=True, fireToActivate="L1BeltFire",
                                listOfFireMan="L1Guard1"))
     objs.append(fire("L1BeltFire", "on_fire_0", 600, 250, 110))
     objs.append(fire("L1BeltFire", "small_fire_0", 480, 250, 64, smoke=False))
@@ -233,12 +239,12 @@ def level_three():
     objs += levels_wall_run("L3SideRail", 1200, 1600, -40, gap=(1392, 128))
     objs.append(conditional_door("cDoor1", 1200, 48, False))
     objs.append(conditional_door("cDoor2", 1392, -40, True))
-    objs.append(sabotage_point("L3Sabotage1", 200, -250, compulsory=True, fireToActivate="L3HallFire",
+    objs += (sabotage_point("L3Sabotage1", 200, -250, compulsory=True, fireToActivate="L3HallFire",
                                listOfFireMan="L3Guard1"))
-    objs.append(sabotage_point("L3Sabotage2", 1000, -250, compulsory=True))
-    objs.append(sabotage_point("L3Sabotage3", 1480, 150, compulsory=True))
+    objs += (sabotage_point("L3Sabotage2", 1000, -250, compulsory=True))
+    objs += (sabotage_point("L3Sabotage3", 1480, 150, compulsory=True))
     objs.append(fire("L3HallFire", "on_fire_0", 600, -260, 100))
-    objs.append(guard("L3Guard1", 160, -160, "L3GuardRound", "L3HallFire", facing=3))
+    objs.append(guard("L3Guard1", 450, -120, "L3GuardRound", "L3HallFire", facing=3))
     objs += security_camera("SecurityCam1", 700, -220, 220, 120, "CameraSwitch1", (-250, -200))
     objs.append(locker("L3Locker1", 1000, -340))
     objs.append(evidence("Evidence1", 1540, 220))

@@ -332,6 +332,8 @@ def finale():
     area and its explosives, the overseer and his run, and the endgame explosive with its workers."""
     objs = [ghost("L4Sabotage%d" % (i + 1), "sabotage_spot", x, y, 2, 64, 64).add("Sabotage", compulsory=True)
             for i, (x, y) in enumerate(((0, -250), (1100, -250), (1100, 400)))]
+    objs += [files_levelpieces.sabotage_mark("L4Sabotage%d" % (i + 1), x, y)
+             for i, (x, y) in enumerate(((0, -250), (1100, -250), (1100, 400)))]
     u = UPPER
     objs += floor("UpperFloor", u["left"], u["right"], u["bottom"], u["top"])
     objs += room_walls("UpperWall", u["left"], u["right"], u["bottom"], u["top"], gaps={("top", 1000)})
