@@ -108,10 +108,10 @@ inline Engine::Vec3& At(Scene& scene, const std::string& name) {
 }
 
 // Steps until the test holds or the frames run out; the frames stepped.
-template <class Test>
-int StepUntil(Scene& scene, Test test, int limit = 1200) {
+template <class Condition>
+int StepUntil(Scene& scene, Condition holds, int limit = 1200) {
     int frames = 0;
-    while (!test() && frames < limit) {
+    while (!holds() && frames < limit) {
         scene.Step();
         ++frames;
     }
