@@ -15,7 +15,7 @@ using QuilloTest::Scene;
 using QuilloTest::SceneOptions;
 
 // Steps until the slot reaches the state (or the frames run out); the frames stepped.
-int StepUntil(Scene& scene, size_t slot, uint8_t state, int frames = 2000) {
+int StepUntilSlotIs(Scene& scene, size_t slot, uint8_t state, int frames = 2000) {
     for (int i = 0; i < frames; ++i) {
         if (Boxes(scene)->slots[slot].state == state) return i;
         scene.Step();
@@ -62,7 +62,7 @@ TEST_P(TypewriterSpeed, TypesOneCharacterOnceTheDelayHasPassedAtMostOneAFrame) {
     Scene scene(LevelText({GameTextXml()}), options);
     const std::string line(200, 'x');
     GameText::AddText(Boxes(scene), line, c.delay, 0);
-    ASSERT_GE(StepUntil(scene, 0, GameTextSlot::kType), 0);
+    ASSERT_GE(StepUntilSlotIs(scene, 0, GameTextSlot::kType), 0);
     const int frames = 12 * c.framesPerCharacter;
     int shown = Boxes(scene)->slots[0].shownCount;
     EXPECT_EQ(shown, 0);
@@ -85,7 +85,7 @@ TEST(Typewriter, LineFeedsAreTypedAsCharactersAndTheBoxFadesBackToItsDefault) {
     GameText* boxes = Boxes(scene);
     EXPECT_EQ(Shown(scene, 0), "...");
     GameText::AddText(boxes, "ab\ncd", 0.005f, 0);
-    ASSERT_GE(StepUntil(scene, 0, GameTextSlot::kType), 0);
+    ASSERT_GE(StepUntilSlotIs(scene, 0, GameTextSlot::kType), 0);
     scene.Step(3);
     EXPECT_EQ(Shown(scene, 0), "ab\n");
     scene.Step(2);
@@ -95,7 +95,7 @@ TEST(Typewriter, LineFeedsAreTypedAsCharactersAndTheBoxFadesBackToItsDefault) {
     EXPECT_TRUE(frame->enabled);
 
     // Five characters: seen for 5 x 0.05 + 0.5 s, held as long, then the fade.
-    const int typedToFade = StepUntil(scene, 0, GameTextSlot::kFade);
+    const int typedToFade = StepUntilSlotIs(scene, 0, GameTextSlot::kFade);
     EXPECT_NEAR(typedToFade, 2 * 0.75 * 60, 3);
     SpriteText* text = boxes->slots[0].textObject->GetComponent<SpriteText>();
     float opacity = frame->transparency, alpha = text->alpha, rise = boxes->slots[0].offsetY;
@@ -106,7 +106,7 @@ TEST(Typewriter, LineFeedsAreTypedAsCharactersAndTheBoxFadesBackToItsDefault) {
         EXPECT_GT(boxes->slots[0].offsetY, rise);
         opacity = frame->transparency, alpha = text->alpha, rise = boxes->slots[0].offsetY;
     }
-    ASSERT_GE(StepUntil(scene, 0, GameTextSlot::kFree, 60), 0);
+    ASSERT_GE(StepUntilSlotIs(scene, 0, GameTextSlot::kFree, 60), 0);
     scene.Step();
     EXPECT_EQ(Shown(scene, 0), "...");
     EXPECT_EQ(boxes->slots[0].text, "...");
@@ -142,7 +142,7 @@ TEST(Typewriter, AFadedBoxStillListedIsNotTakenAgainSoEachLineTypesOnceAtItsOwnS
     GameText::AddText(boxes, "hi", 0.005f, 1);
     scene.Step(3);
     ASSERT_EQ(boxes->activeSlots.size(), 2u);
-    ASSERT_GE(StepUntil(scene, 1, GameTextSlot::kFree), 0);
+    ASSERT_GE(StepUntilSlotIs(scene, 1, GameTextSlot::kFree), 0);
     ASSERT_NE(boxes->slots[0].state, GameTextSlot::kFree);
     ASSERT_EQ(boxes->activeSlots.size(), 2u);
 
@@ -173,9 +173,9 @@ TEST(Typewriter, WithOneBoxOnShowASecondLineWaitsForTheFirstToLeave) {
     scene.Step(2);
     EXPECT_EQ(boxes->activeSlots.size(), 1u);
     EXPECT_EQ(boxes->pendingLines.size(), 1u);
-    ASSERT_GE(StepUntil(scene, 0, GameTextSlot::kFade), 0);
+    ASSERT_GE(StepUntilSlotIs(scene, 0, GameTextSlot::kFade), 0);
     EXPECT_EQ(boxes->pendingLines.size(), 1u);
-    ASSERT_GE(StepUntil(scene, 0, GameTextSlot::kFree, 60), 0);
+    ASSERT_GE(StepUntilSlotIs(scene, 0, GameTextSlot::kFree, 60), 0);
     scene.Step(2);
     EXPECT_TRUE(boxes->pendingLines.empty());
     EXPECT_EQ(boxes->slots[boxes->activeSlots.front()].text, "two");
