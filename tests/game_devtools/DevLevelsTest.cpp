@@ -19,6 +19,7 @@
 #include "Input/Input.h"
 #include "SceneParts.h"
 #include "Script/Script.h"
+#include "LoopDirector.h"
 #include "TestSupport.h"
 #include "Time/FrameClock.h"
 #include "Window/Window.h"
@@ -27,32 +28,7 @@ namespace {
 
 using namespace Engine;
 
-int64_t gNow = 0;
-int64_t FakeTicks() { return gNow; }
 
-// Runs last in every frame: moves the clock on and plays the test's part.
-class Director : public System {
-    QUILLO_SYSTEM(Director, 9, "DIRECTOR")
-public:
-    explicit Director(CoreEngine* e = nullptr) : System(e) {}
-    std::function<void(LevelId level, int frame)> play;
-    std::vector<LevelId> levels;
-    int frame = 0;
-    int total = 0;
-
-    bool Initialize() override {
-        levels.push_back(engine->currentLevelId);
-        frame = 0;
-        return true;
-    }
-    bool Update() override {
-        gNow += 10000000 / 60;
-        ++frame;
-        if (++total > 5000) engine->nextLevelId = kLevelQuit;  // a run that goes wrong ends
-        if (play) play(engine->currentLevelId, frame);
-        return true;
-    }
-};
 
 class DevLevels : public ::testing::Test {
 protected:
@@ -71,8 +47,8 @@ protected:
         ReleaseAudio();
         AudioLayer::SelectBackend([] { return std::make_unique<AudioLayer::FakeBackend>(); });
         StopGuiScreen();
-        gNow = 0;
-        SetTickSource(FakeTicks);
+        QuilloTest::LoopDirector::Clock() = 0;
+        SetTickSource(QuilloTest::LoopDirector::Ticks);
     }
     void TearDown() override {
         StopGuiScreen();
@@ -84,14 +60,14 @@ protected:
         SetPlayActive(true);
     }
 
-    std::shared_ptr<Director> Start(CoreEngine& engine, const char* level) {
+    std::shared_ptr<QuilloTest::LoopDirector> Start(CoreEngine& engine, const char* level) {
         sandbox.Write("Startup/Level.txt", std::string(level) + "\n");
         EXPECT_TRUE(engine.Boot()) << out.Text();
         auto graphic = std::make_shared<Graphic>(&engine);
         graphic->window = engine.GetSystem<Window>();
         graphic->LoadAtlases();
         engine.systems.push_back(graphic);
-        auto director = std::make_shared<Director>(&engine);
+        auto director = std::make_shared<QuilloTest::LoopDirector>(&engine);
         engine.systems.push_back(director);
         return director;
     }

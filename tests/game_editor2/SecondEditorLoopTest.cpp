@@ -19,6 +19,7 @@
 #include "Platform/Platform.h"
 #include "Platform/VirtualKeys.h"
 #include "Script/Script.h"
+#include "LoopDirector.h"
 #include "TestSupport.h"
 #include "Time/FrameClock.h"
 #include "Window/Window.h"
@@ -27,32 +28,7 @@ namespace {
 
 using namespace Engine;
 
-int64_t gNow = 0;
-int64_t FakeTicks() { return gNow; }
 
-// Runs last in every frame: moves the clock on and plays the test's part.
-class Director : public System {
-    QUILLO_SYSTEM(Director, 9, "DIRECTOR")
-public:
-    explicit Director(CoreEngine* e = nullptr) : System(e) {}
-    std::function<void(int start, int frame)> play;
-    int starts = 0;
-    int frame = 0;
-    int total = 0;
-
-    bool Initialize() override {
-        ++starts;
-        frame = 0;
-        return true;
-    }
-    bool Update() override {
-        gNow += 10000000 / 60;
-        ++frame;
-        if (++total > 2000) engine->nextLevelId = kLevelQuit;  // a run that goes wrong ends
-        if (play) play(starts, frame);
-        return true;
-    }
-};
 
 SecondEditorLevel* RegisteredEditor() {
     for (const auto& level : gLevelRegistry)
@@ -81,8 +57,8 @@ protected:
         ReleaseAudio();
         AudioLayer::SelectBackend([] { return std::make_unique<AudioLayer::FakeBackend>(); });
         StopGuiScreen();
-        gNow = 0;
-        SetTickSource(FakeTicks);
+        QuilloTest::LoopDirector::Clock() = 0;
+        SetTickSource(QuilloTest::LoopDirector::Ticks);
     }
     void TearDown() override {
         StopGuiScreen();
@@ -105,7 +81,7 @@ TEST_F(SecondEditorLoop, BuildSavePlayAndEditAgain) {
     auto graphic = std::make_shared<Graphic>(&engine);
     graphic->window = engine.GetSystem<Window>();
     engine.systems.push_back(graphic);
-    auto director = std::make_shared<Director>(&engine);
+    auto director = std::make_shared<QuilloTest::LoopDirector>(&engine, 2000);
     engine.systems.push_back(director);
 
     std::vector<bool> logicActive;
@@ -113,7 +89,8 @@ TEST_F(SecondEditorLoop, BuildSavePlayAndEditAgain) {
     std::vector<bool> editing;
     bool savedBeforePlay = false;
     bool hookSet = false;
-    director->play = [&](int start, int frame) {
+    director->play = [&](LevelId, int frame) {
+        const int start = director->Starts();
         if (frame == 1) {
             logicActive.push_back(engine.GetSystem<LogicController>()->active);
             objectCounts.push_back(engine.objects.size());

@@ -12,6 +12,7 @@
 #include "Game/Level/MenuLevels.h"
 #include "Graphics/Graphic.h"
 #include "Input/Input.h"
+#include "LoopDirector.h"
 #include "Platform/VirtualKeys.h"
 #include "Time/FrameClock.h"
 #include "Time/Random.h"
@@ -22,8 +23,6 @@ namespace {
 using namespace Engine;
 using namespace MenuTest;
 
-int64_t gNow = 0;
-int64_t FakeTicks() { return gNow; }
 
 float gDraw = 0.5f;
 float FixedDraw() { return gDraw; }
@@ -44,8 +43,8 @@ protected:
         platform = &Platform::UseFakeBackend();
         ReleaseAudio();
         AudioLayer::SelectBackend([] { return std::make_unique<AudioLayer::FakeBackend>(); });
-        gNow = 0;
-        SetTickSource(FakeTicks);
+        QuilloTest::LoopDirector::Clock() = 0;
+        SetTickSource(QuilloTest::LoopDirector::Ticks);
         SetRandomSource(FixedDraw);
     }
     void TearDown() override {
@@ -66,32 +65,6 @@ protected:
     }
 };
 
-// Runs last in every frame: moves the clock on by 1/60 s and plays the test's part.
-class Director : public System {
-    QUILLO_SYSTEM(Director, 9, "DIRECTOR")
-public:
-    explicit Director(CoreEngine* e = nullptr) : System(e) {}
-    std::function<void(LevelId level, int visit, int frame)> play;
-    std::vector<LevelId> levels;  // each level start, in order
-    int frame = 0;
-    int total = 0;
-
-    bool Initialize() override {
-        levels.push_back(engine->currentLevelId);
-        frame = 0;
-        return true;
-    }
-    bool Update() override {
-        gNow += 10000000 / 60;
-        ++frame;
-        // A run that goes wrong ends rather than hangs.
-        if (++total > 20000) engine->nextLevelId = kLevelQuit;
-        int visit = 0;
-        for (LevelId id : levels) visit += id == engine->currentLevelId ? 1 : 0;
-        if (play) play(engine->currentLevelId, visit, frame);
-        return true;
-    }
-};
 
 TEST_F(MenuLevels, LogoIntroMenuSelectionPauseBackToTheMenuAndQuit) {
     sandbox.Write("Startup/Level.txt", "LEVEL_LOGO\n");
@@ -103,7 +76,7 @@ TEST_F(MenuLevels, LogoIntroMenuSelectionPauseBackToTheMenuAndQuit) {
     CoreEngine engine;
     ASSERT_TRUE(engine.Boot()) << out.Text();
     AddRenderer(engine);
-    auto director = std::make_shared<Director>(&engine);
+    auto director = std::make_shared<QuilloTest::LoopDirector>(&engine, 20000);
     engine.systems.push_back(director);
     // Keys go down in one frame and up three frames later, whatever level runs by then; scripts see
     // them from the next frame.
@@ -113,7 +86,8 @@ TEST_F(MenuLevels, LogoIntroMenuSelectionPauseBackToTheMenuAndQuit) {
         platform->SetKey(vk, true);
         releases.emplace_back(director->total + 3, vk);
     };
-    director->play = [&](LevelId level, int visit, int frame) {
+    director->play = [&](LevelId level, int frame) {
+        const int visit = director->Visits(level);
         for (const auto& [when, vk] : releases)
             if (when == director->total) platform->SetKey(vk, false);
         auto listen = [&](const char* name) { heard[name] = heard[name] || Playing(name); };
