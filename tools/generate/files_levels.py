@@ -8,7 +8,6 @@ their own pieces here.
 
 import math
 import os
-from xml.sax.saxutils import escape
 
 import levels
 from levels import Obj, player, room_walls, snowfall, solid, sprite_obj, transform
@@ -26,35 +25,8 @@ HUD_DEPTH = 1900.0
 
 
 def write_level(path, objects):
-    """Writes objects as the engine's writer does: every key of a component, in table order; a
-    component without properties as one empty element."""
-    nl = "\r\n"
-    out = ["<ListOfGameObject>"]
-    for o in objects:
-        out.append("    <Object>")
-        out.append('        <string name="Name">%s</string>' % escape(o.name))
-        for type_name, values in o.components:
-            schema = SCHEMAS[type_name]
-            unknown = set(values) - {k for k, _, _ in schema}
-            if unknown:
-                raise ValueError("%s has no keys %s" % (type_name, sorted(unknown)))
-            if not schema:
-                out.append("        <%s/>" % type_name)
-                continue
-            out.append("        <%s>" % type_name)
-            for key, kind, default in schema:
-                text = levels.value_text(kind, values.get(key, default))
-                attr = escape(key, {'"': "&quot;", "'": "&apos;"})
-                if text == "":
-                    out.append('            <%s name="%s"/>' % (kind, attr))
-                else:
-                    out.append('            <%s name="%s">%s</%s>' % (kind, attr, escape(text), kind))
-            out.append("        </%s>" % type_name)
-        out.append("    </Object>")
-    out.append("</ListOfGameObject>")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", newline="") as f:
-        f.write(nl.join(out) + nl)
+    """The engine writer's layout, with a component without properties as one empty element."""
+    levels.write_level(path, objects, SCHEMAS, empty_elements=True)
 
 
 # ---------------------------------------------------------------- the HUD

@@ -71,18 +71,24 @@ class Obj:
         return self
 
 
-def write_level(path, objects):
+def write_level(path, objects, schemas=None, empty_elements=False):
+    """Writes objects in the engine writer's layout: every key of a component, in table order.
+    With empty_elements, a component without properties is one empty element."""
+    schemas = SCHEMAS if schemas is None else schemas
     nl = "\r\n"
     out = ["<ListOfGameObject>"]
     for o in objects:
         out.append("    <Object>")
         out.append('        <string name="Name">%s</string>' % escape(o.name))
         for type_name, values in o.components:
-            schema = SCHEMAS[type_name]
+            schema = schemas[type_name]
             keys = {k for k, _, _ in schema}
             unknown = set(values) - keys
             if unknown:
                 raise ValueError("%s has no keys %s" % (type_name, sorted(unknown)))
+            if empty_elements and not schema:
+                out.append("        <%s/>" % type_name)
+                continue
             out.append("        <%s>" % type_name)
             for key, type_name_p, default in schema:
                 text = value_text(type_name_p, values.get(key, default))
@@ -94,6 +100,9 @@ def write_level(path, objects):
             out.append("        </%s>" % type_name)
         out.append("    </Object>")
     out.append("</ListOfGameObject>")
+    folder = os.path.dirname(path)
+    if folder:
+        os.makedirs(folder, exist_ok=True)
     with open(path, "w", newline="") as f:
         f.write(nl.join(out) + nl)
 
