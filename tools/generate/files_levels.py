@@ -205,14 +205,22 @@ for _name, _schema in levelpieces.SCHEMAS.items():
     SCHEMAS.setdefault(_name, _schema)
 
 
-def make(ctx):
+def game_level_modules():
     import level_one
     import level_two
     import level_three
     import level_four
+    return (level_one, level_two, level_three, level_four)
 
-    folder = os.path.join(ctx.data, "Level")
-    write_level(os.path.join(folder, "UILevel.xml"), ui_level() + levelpieces.ui_pieces())
-    for number, level in enumerate((level_one, level_two, level_three, level_four), start=1):
-        write_level(os.path.join(folder, "NewLevel%d.xml" % number), level.objects())
-        levelpieces.write_paths(ctx, level.PATROL_PATHS, level.FIRE_PATHS)
+
+def make_level(ctx, number):
+    """One game level's file ("NewLevel<number>") and its guards' path files."""
+    level = game_level_modules()[number - 1]
+    write_level(os.path.join(ctx.data, "Level", "NewLevel%d.xml" % number), level.objects())
+    levelpieces.write_paths(ctx, level.PATROL_PATHS, level.FIRE_PATHS)
+
+
+def make(ctx):
+    write_level(os.path.join(ctx.data, "Level", "UILevel.xml"), ui_level() + levelpieces.ui_pieces())
+    for number in range(1, 5):
+        make_level(ctx, number)

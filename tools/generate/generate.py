@@ -5,6 +5,7 @@ descriptions, the showcase level files, the small data files, and (through sound
     python3 tools/generate/generate.py              # everything
     python3 tools/generate/generate.py art levels   # only some parts: art, levels, files, sounds
     python3 tools/generate/generate.py voices       # the sounds and the spoken lines of sounds.sh
+    python3 tools/generate/generate.py level2       # one game level's file and its guards' paths
 """
 
 import os
@@ -206,6 +207,8 @@ def main(argv):
     parts = argv or ["art", "levels", "files", "sounds"]
     steps = {"art": make_art, "levels": lambda: levels.write_all(DATA), "files": make_files,
              "sounds": make_sounds, "voices": lambda: make_sounds(voices=True)}
+    for number in range(1, 5):
+        steps["level%d" % number] = lambda number=number: __import__("files_levels").make_level(Context(), number)
     for part in parts:
         if part not in steps:
             sys.exit("unknown part %r: choose from %s" % (part, ", ".join(steps)))

@@ -1,0 +1,19 @@
+#pragma once
+// Routes that win the four game levels from their start, played by LevelBot through the players'
+// keys, as a pair who knows the level would play it. Each adds its steps to the bot; the level's
+// loading page and opening seconds are the caller's (see LevelRun).
+// withSecrets: the route also finds the level's optional evidence and hands it in.
+
+#include "LevelBot.h"
+
+namespace QuilloTest {
+
+void RouteLevelOne(LevelBot& bot, bool withSecrets);
+void RouteLevelTwo(LevelBot& bot, bool withSecrets);
+void RouteLevelThree(LevelBot& bot, bool withSecrets);
+void RouteLevelFour(LevelBot& bot);
+
+// Waits out the level's opening seconds (the players stand frozen while the countdown shows).
+void WaitForTheOpening(LevelBot& bot);
+
+}  // namespace QuilloTest

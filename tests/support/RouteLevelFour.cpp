@@ -1,0 +1,10 @@
+#include "LevelRoutes.h"
+
+namespace QuilloTest {
+
+void RouteLevelFour(LevelBot& bot) {
+    WaitForTheOpening(bot);
+
+}
+
+}  // namespace QuilloTest
