@@ -57,16 +57,12 @@ def ui_level():
 # ---------------------------------------------------------------- workshop pieces
 
 def floor(prefix, left, right, bottom, top, source="GameObjects/WoodFloor.png"):
-    objs, n = [], 0
-    y = bottom + 90
-    while y - 90 < top:
-        x = left + 100
-        while x - 100 < right:
-            objs.append(sprite_obj("%s%d" % (prefix, n), source, x, y, 0, 201, 181))
-            n += 1
-            x += 200
-        y += 180
-    return objs
+    """Floor tiles (about 200 by 180) that cover the room from wall to wall and no further."""
+    nx, ny = max(1, round((right - left) / 200.0)), max(1, round((top - bottom) / 180.0))
+    w, h = (right - left) / float(nx), (top - bottom) / float(ny)
+    # One unit wider and taller than the step, so no seams show.
+    return [sprite_obj("%s%d" % (prefix, j * nx + i), source, left + w * (i + 0.5), bottom + h * (j + 0.5), 0,
+                       w + 1, h + 1) for j in range(ny) for i in range(nx)]
 
 
 def wall_run(prefix, x0, x1, y, gap=None):

@@ -31,16 +31,8 @@ def ghost(name, source, x, y, z, w, h, box=None, **sprite):
 
 
 def floor(prefix, left, right, bottom, top):
-    objs, n = [], 0
-    y = bottom + 90
-    while y - 90 < top:
-        x = left + 100
-        while x - 100 < right:
-            objs.append(sprite_obj("%s%d" % (prefix, n), "GameObjects/WoodFloor.png", x, y, 0, 201, 181))
-            n += 1
-            x += 200
-        y += 180
-    return objs
+    import files_levels
+    return files_levels.floor(prefix, left, right, bottom, top)
 
 
 def wing(prefix, left, right, bottom, top):
