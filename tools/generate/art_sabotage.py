@@ -11,7 +11,7 @@ the sabotage point's editor marker "sabotage_spot".
 
 import math
 
-from PIL import ImageDraw
+from PIL import Image, ImageDraw
 
 import art
 
@@ -83,7 +83,13 @@ def folder(phase, secret, size=48):
     return art.finish(img)
 
 
+# The evidence icon is pinned to the view's top-left corner, where the countdown and the counters
+# already stand: its frames are this tall, the folders drawn in the bottom 48 rows, below the counters.
+EVIDENCE_UI_SIZE = (144, 320)
+
+
 def evidence_icon(count, slots=3, w=144, h=48):
+    """The folder row, on a frame of EVIDENCE_UI_SIZE transparent above it."""
     img = art.canvas(w, h)
     d = ImageDraw.Draw(img)
     for k in range(slots):
@@ -94,7 +100,10 @@ def evidence_icon(count, slots=3, w=144, h=48):
         else:
             d.rounded_rectangle(art.s(x, 8, x + 40, 40), radius=3 * art.SS, outline=(255, 255, 255, 150),
                                 width=2 * art.SS)
-    return art.finish(img)
+    row = art.finish(img)
+    frame = Image.new("RGBA", EVIDENCE_UI_SIZE, (0, 0, 0, 0))
+    frame.paste(row, (0, EVIDENCE_UI_SIZE[1] - h))
+    return frame
 
 
 def indicator(phase, size=64):

@@ -3,6 +3,7 @@ hides a crate, releases a worker and sends a guard along its fire path; a machin
 bomb, belt and two machines) whose explosion lights a third fire and knocks out a shelf; a required
 and an optional evidence, and the evidence icon."""
 
+import art_sabotage
 import levelkit
 import levels
 from levelkit import ghost, guard, player, worker
@@ -93,7 +94,7 @@ def sabotage_test():
     # Evidence: one required, one optional; the HUD icon the informant advances.
     objs.append(ghost("Evidence1", "Evi_anim_0", -500, -40, 6, 48, 48).add("Evidence", optional=False))
     objs.append(ghost("Secret1", "Secret_anim_0", 560, 260, 6, 48, 48).add("Evidence", optional=True))
-    objs.append(sprite_obj("EvidenceUI", "evui_0", 0, 0, 100, 144, 48).add("EvidenceUI"))
+    objs.append(sprite_obj("EvidenceUI", "evui_0", 0, 0, 100, *art_sabotage.EVIDENCE_UI_SIZE).add("EvidenceUI"))
 
     objs.append(levelkit.camera())
     objs.append(levelkit.end_game())

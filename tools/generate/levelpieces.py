@@ -8,6 +8,7 @@ Coordinates are world units.
 
 from levels import Obj, body, room_walls, solid, sprite_obj, transform
 
+import art_sabotage
 import files_guards
 import files_sabotage
 import files_workshop
@@ -145,7 +146,7 @@ def security_camera(name, x, y, length_x, length_y, switch_name, switch_at):
 
 def ui_pieces():
     """The evidence icon and the developer overlay every game level shares."""
-    return [sprite_obj("EvidenceUI", "evui_0", 0, 0, 100, 144, 48).add("EvidenceUI"),
+    return [sprite_obj("EvidenceUI", "evui_0", 0, 0, 100, *art_sabotage.EVIDENCE_UI_SIZE).add("EvidenceUI"),
             Obj("DeveloperObj").add("DeveloperScript")]
 
 
