@@ -6,8 +6,6 @@
 // Run from build/ (it reads ../Data/) with a display (Xvfb will do). The loading page's wait for a key
 // is ended by a key press the program sends itself.
 #include <SDL.h>
-#include <dlfcn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +18,7 @@
 #include <string>
 #include <thread>
 
+#include "BenchMemory.h"
 #include "Core/CoreEngine.h"
 #include "Debug/Timing.h"
 #include "Time/FrameClock.h"
@@ -27,27 +26,9 @@
 using namespace Engine;
 
 namespace {
-int64_t gSwapTicks = 0;  // spent inside the buffer swap
 std::atomic<bool> gPlaying{false};
-
-long PeakKb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-}  // namespace
-
-// The engine's calls to the swap come here first (the program's own definition wins over the
-// library's); the library's swap is timed.
-extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
-    using Swap = void (*)(SDL_Window*);
-    static Swap real = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
-    const int64_t start = GetTicks();
-    if (real) real(window);
-    gSwapTicks += GetTicks() - start;
-}
-
-namespace {
+using Bench::gSwapTicks;
+using Bench::PeakKb;
 
 class LevelTimer : public System {
     QUILLO_SYSTEM(LevelTimer, 9, "BENCH")

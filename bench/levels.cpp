@@ -3,52 +3,23 @@
 // frame without the swap, peak memory and memory after restarts.
 // Run from build/ (it reads ../Data/) with a display (Xvfb will do) or on SDL's offscreen driver,
 // whose swap shows nothing and takes no time.
-#include <dlfcn.h>
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BenchMemory.h"
 #include "Core/CoreEngine.h"
 #include "Debug/Timing.h"
 #include "Time/FrameClock.h"
 
 using namespace Engine;
 
-struct SDL_Window;
-
-namespace {
-int64_t gSwapTicks = 0;  // spent inside the buffer swap
-}  // namespace
-
-// The engine's calls to the swap come here first (the program's own definition wins over the
-// library's); the library's swap is timed.
-extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
-    using Swap = void (*)(SDL_Window*);
-    static Swap real = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
-    const int64_t start = GetTicks();
-    if (real) real(window);
-    gSwapTicks += GetTicks() - start;
-}
-
 namespace {
 
-long ResidentKb() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
-long PeakKb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
+using Bench::gSwapTicks;
+using Bench::PeakKb;
+using Bench::ResidentKb;
 
 struct Plan {
     LevelId level;

@@ -78,9 +78,7 @@ LevelBot& LevelBot::Act(int player, const std::string& objectName, int budget) {
                        return false;
                    }
                    bot.ReleaseWalk(player);
-                   const int key = bot.KeysOf(player).action;
-                   bot.platform.SetKey(key, true);
-                   bot.tapped.push_back(key);
+                   bot.PressAction(player);
                    *pressed = true;
                    return false;
                });
@@ -90,9 +88,7 @@ LevelBot& LevelBot::Tap(int player) {
     auto pressed = std::make_shared<bool>(false);
     return Add("player " + std::to_string(player) + " presses action", kDefaultBudget, [player, pressed](LevelBot& bot) {
         if (*pressed) return true;
-        const int key = bot.KeysOf(player).action;
-        bot.platform.SetKey(key, true);
-        bot.tapped.push_back(key);
+        bot.PressAction(player);
         *pressed = true;
         return false;
     });
@@ -181,6 +177,12 @@ bool LevelBot::SteerTo(int player, BotPoint target) {
     platform.SetKey(keys.up, dy > kAxisDeadZone);
     platform.SetKey(keys.down, dy < -kAxisDeadZone);
     return false;
+}
+
+void LevelBot::PressAction(int player) {
+    const int key = KeysOf(player).action;
+    platform.SetKey(key, true);
+    tapped.push_back(key);
 }
 
 void LevelBot::ReleaseWalk(int player) {

@@ -87,6 +87,8 @@ private:
     // Holds the walk keys toward the point; true once within `arrival`.
     bool SteerTo(int player, BotPoint target);
     void ReleaseWalk(int player);
+    // The action key down until the next Update.
+    void PressAction(int player);
     void Fail(const std::string& why);
     std::string Where();
 
