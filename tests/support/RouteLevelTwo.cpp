@@ -1,10 +1,121 @@
+#include <string>
+
+#include "Components/RigidBody.h"
+#include "Components/Transform.h"
+#include "Game/Logic/AdvancedSabotage/AdvancedSabotage.h"
+#include "Game/Logic/Door/Door.h"
+#include "Game/Logic/Evidence/Evidence.h"
+#include "Game/Logic/PatrolAI/PatrolAI.h"
+#include "Game/Logic/PlayerLogic/PlayerLogic.h"
+#include "Game/Shared/Objectives.h"
 #include "LevelRoutes.h"
+#include "Platform/Platform.h"
 
 namespace QuilloTest {
 
+namespace {
+
+using Engine::CoreEngine;
+
+template <typename T>
+T* Part(CoreEngine& engine, const char* name) {
+    Engine::GameObject* object = engine.FindObject(name);
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
+bool DoorPassable(CoreEngine& engine, const char* name) {
+    auto* body = Part<Engine::RigidBody>(engine, name);
+    return body && body->dynamicState == Engine::RigidBody::kGhost;
+}
+
+int GuardState(CoreEngine& engine) {
+    auto* guard = Part<Engine::PatrolAI>(engine, "L2Guard1");
+    return guard ? guard->state : -1;
+}
+
+// The machine's two ends are held, not tapped: both players keep their action keys down on the
+// fake keyboard, as two people would, until the bomb has gone off.
+LevelBot& HoldAction(LevelBot& bot, int player, bool down) {
+    return bot.Do("player " + std::to_string(player) + (down ? " holds" : " lets go of") + " the action key",
+                  [&bot, player, down](CoreEngine&) {
+                      Engine::GameObject* object = bot.PlayerObject(player);
+                      auto* logic = object ? object->GetComponent<Engine::PlayerLogic>() : nullptr;
+                      auto* keyboard = dynamic_cast<Engine::Platform::FakeBackend*>(&Engine::Platform::CurrentBackend());
+                      if (logic && keyboard) keyboard->SetKey(logic->keyBindings.keyboardAction & 0xFF, down);
+                  });
+}
+
+}  // namespace
+
 void RouteLevelTwo(LevelBot& bot, bool withSecrets) {
     WaitForTheOpening(bot);
-    (void)withSecrets;
+
+    // Through the packing room into the store: player 2 onto the plate, player 1 before the door.
+    bot.GoBoth({{640, -230}, {700, -20}}, {{640, -300}, {928, -30}});
+    bot.Act(2, "FloorSwitch1");
+    bot.Until("the hall's door is open", [](CoreEngine& e) { return DoorPassable(e, "SwitchDoor1"); }, 60);
+    bot.GoBoth({{768, -20}, {768, 140}}, {{832, -30}, {832, 140}}, 4 * 60);
+
+    // The lights out: in the dark the guard sees only his flashlight's short cone.
+    bot.Act(1, "LightSwitch1");
+    bot.Until("the guard is in the dark", [](CoreEngine& e) {
+        auto* guard = Part<Engine::PatrolAI>(e, "L2Guard1");
+        return guard && !guard->lightsOn;
+    });
+
+    // Under his beat to the machine: player 1 loads the bomb at the west end, player 2 takes the east end.
+    bot.GoBoth({{680, 150}, {1180, 150}}, {{1790, 130}, {1790, 150}});
+    bot.Act(1, "L2SaboLoader");
+    bot.Until("the bomb is loaded", [](CoreEngine& e) {
+        auto* bomb = Part<Engine::AdvancedSabotage>(e, "L2SaboBomb");
+        return bomb && bomb->loaded;
+    });
+    bot.Go(1, {{1300, 150}});
+    HoldAction(bot, 1, true);
+    HoldAction(bot, 2, true);
+    bot.Until("the bomb reaches the far machine", [](CoreEngine& e) {
+        auto* end = Part<Engine::AdvancedSabotage>(e, "L2SaboEnd");
+        return end && end->exploded;
+    }, 8 * 60);
+    HoldAction(bot, 1, false);
+    HoldAction(bot, 2, false);
+
+    // The guard runs to the fire: into the lockers beside the machine until he stands in a panic.
+    bot.Act(1, "L2Locker1").Act(2, "L2Locker2");
+    bot.Until("the guard panics at the fire", [](CoreEngine& e) { return GuardState(e) == Engine::kGuardPanic; });
+    bot.Wait(70).Tap(1).Tap(2).Wait(10);  // a locker takes a second to settle after each use
+
+    // The evidence at the east end of his beat, by the north side past him.
+    bot.Go(1, {{1210, 160}, {1250, 480}, {1900, 480}});
+    bot.Act(1, "Evidence1");
+    if (withSecrets) {
+        // The overseer's portrait opens the closet beside it.
+        bot.Go(2, {{1790, 160}, {1800, 300}, {1800, 480}});
+        bot.Act(2, "SantaPoster");
+        bot.Until("the closet door is open", [](CoreEngine& e) {
+            auto* door = Part<Engine::Door>(e, "sPDoor");
+            return door && door->open;
+        });
+        bot.Go(2, {{1900, 512}, {2150, 512}});
+        bot.Act(2, "Secret1");
+        bot.Go(2, {{1900, 512}, {1800, 480}});
+    }
+
+    // Back along the north side to the inner plate, out through the door and to the informant.
+    bot.GoBoth({{1800, 480}, {960, 480}, {960, 200}}, {{1790, 160}, {1000, 470}, {830, 300}, {830, 200}});
+    bot.Act(1, "FloorSwitch2");
+    bot.Until("the hall's door is open", [](CoreEngine& e) { return DoorPassable(e, "SwitchDoor1"); }, 60);
+    bot.GoBoth({{770, 150}, {770, -60}}, {{830, 150}, {830, -60}}, 4 * 60);
+    bot.GoBoth({{1120, -370}}, {{1190, -370}});
+    bot.Until("the evidence is handed in", [](CoreEngine&) { return Engine::gRequiredEvidenceDelivered == 1; }, 60);
+    if (withSecrets)
+        bot.Until("the secret is handed in", [](CoreEngine& e) {
+            auto* secret = Part<Engine::Evidence>(e, "Secret1");
+            return secret && !secret->uncollected;
+        }, 60);
+
+    // To the exit mat in the packing room: the exit opens once both stand on it.
+    bot.GoBoth({{640, -256}, {300, -256}, {-190, 210}}, {{640, -290}, {300, -290}, {-130, 210}});
 }
 
 }  // namespace QuilloTest

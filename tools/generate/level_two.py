@@ -1,70 +1,223 @@
-"""Level two: the packing room and the dark machine hall behind a timed door."""
+"""Level two: the packing room, the store behind it and the machine hall behind a timed door.
+
+    +------------------------+---------------------------------------+-------------+
+    | PACKING ROOM   [exit]  |  MACHINE HALL (its lights can go out) |   CLOSET    |
+    | (start, crafting)      |  evidence . . . guard's beat . . . . sPDoor Secret1 |
+    |                        |  light    lockers + the machine       +-------------+
+    |                        +---[timed door]-------------+
+    |           doorway        STORE: plate, informant    |
+    +------------------------+----------------------------+
+
+The lesson: a floor plate opens the hall's door for a few seconds (a plate inside lets the players
+out again); the light switch by the door darkens the hall, and in the dark the guard sees only as
+far as his flashlight; the machine at the south wall is sabotaged by two players holding its two
+ends; the explosion sends the guard running to the fire, so the players hide in the lockers beside
+it. The overseer's portrait beside the east door opens the closet with the secret.
+
+Coordinates are world units; walls are given by their centre lines and are 64 thick.
+"""
+
+import math
 
 import files_levels as fl
 import levelpieces as lp
 
-PATROL_PATHS = {
-    "L2GuardRound": [(1820, 120), (1820, -60), (1400, -60)],
-}
-FIRE_PATHS = {
-    "L2MachineFire": [(1680, -100), (1680, -150)],
-}
-INFORMANT = (1150, -300, False)
-EXIT_DOOR = (300, 340, 0)
+HALF = 32  # half a wall's thickness
 
+# Rooms: (left, right, bottom, top) of their walls' centre lines.
+PACKING = (-448, 576, -448, 320)
+STORE = (576, 1344, -448, 64)
+HALL = (576, 1984, 64, 704)
+CLOSET = (1984, 2368, 320, 704)
+
+# Doorways: centre and width along their wall.
+STORE_DOORWAY = (-256, 192)      # packing room -> store, in the wall x = 576
+HALL_DOOR = (800, 128)           # store -> hall, the timed door in the wall y = 64
+CLOSET_DOOR = (512, 128)         # hall -> closet, the poster's secret door in the wall x = 1984
+EXIT_DOOR = (-160, 320, 0)       # in the packing room's north wall; the players walk out upwards
+INFORMANT = (1150, -384, False)  # his plaque on the store's south wall
+
+# The guard walks the hall's middle, east and back, pausing at each end; his fire run ends at the
+# machine's fire, where he stands in a panic.
+GUARD_START = (1216, 320)
+PATROL_PATHS = {"L2GuardRound": [(1760, 320)]}
+FIRE_PATHS = {"L2MachineFire": [(1640, 300)]}
+
+# The machine along the hall's south wall: the bomb starts at MACHINE and rides east.
+MACHINE = (1380, 170)
+LOADER = (1220, 170)
+LIGHT_SECONDS = 20.0  # how long the hall stays dark
+DOOR_SECONDS = 5.0    # how long the timed door stays open
+
+
+# ---------------------------------------------------------------- walls
+
+def _tiles(length):
+    """Equal tiles, none longer than a wall tile, that cover a run exactly."""
+    n = max(1, int(math.ceil(length / 128.0 - 1e-6)))
+    return n, length / float(n)
+
+
+def _spans(a, b, doorways):
+    """The parts of a..b left after the doorways (centre, width)."""
+    spans, start = [], a
+    for centre, width in sorted(doorways):
+        spans.append((start, centre - width / 2.0))
+        start = centre + width / 2.0
+    spans.append((start, b))
+    return [(s, e) for s, e in spans if e - s > 0.5]
+
+
+def hwall(prefix, y, x0, x1, doorways=()):
+    """A horizontal wall whose tiles run from x0 to x1 (outer ends), doorways left open."""
+    objs = []
+    for s, e in _spans(x0, x1, doorways):
+        n, w = _tiles(e - s)
+        for i in range(n):
+            objs.append(fl.solid("%s%d" % (prefix, len(objs)), "WallTile", s + w * (i + 0.5), y, 6, w, 64))
+    return objs
+
+
+def vwall(prefix, x, y0, y1, doorways=()):
+    """A vertical wall whose tiles run from y0 to y1 (outer ends), doorways left open."""
+    objs = []
+    for s, e in _spans(y0, y1, doorways):
+        n, h = _tiles(e - s)
+        for i in range(n):
+            objs.append(fl.solid("%s%d" % (prefix, len(objs)), "WallTile", x, s + h * (i + 0.5), 6, h, 64,
+                                 box=(64, h), rotation=math.pi / 2))
+    return objs
+
+
+def walls():
+    """Horizontal walls run over the corners; vertical ones run between them, so every corner and
+    join is closed."""
+    pl, pr, pb, pt = PACKING
+    sl, sr, sb, st = STORE
+    hl, hr, hb, ht = HALL
+    cl, cr, cb, ct = CLOSET
+    objs = []
+    # South: the packing room and the store share one wall.
+    objs += hwall("WallSouth", pb, pl - HALF, sr + HALF)
+    # The packing room's north wall with the exit, up to the hall's west wall.
+    objs += hwall("WallPackingNorth", pt, pl - HALF, hl - HALF, [EXIT_DOOR[:1] + (128,)])
+    # The store's north wall is the hall's south wall, with the timed door.
+    objs += hwall("WallHallSouth", hb, hl - HALF, hr + HALF, [HALL_DOOR])
+    # North: the hall and the closet share one wall.
+    objs += hwall("WallNorth", ht, hl - HALF, cr + HALF)
+    objs += hwall("WallClosetSouth", cb, cl + HALF, cr + HALF)
+    objs += vwall("WallPackingWest", pl, pb + HALF, pt - HALF)
+    # x = 576: packing room | store below the hall's south wall, packing room | hall above it.
+    objs += vwall("WallStoreWest", sl, sb + HALF, st - HALF, [STORE_DOORWAY])
+    objs += vwall("WallHallWest", hl, hb + HALF, ht - HALF)
+    objs += vwall("WallStoreEast", sr, sb + HALF, st - HALF)
+    objs += vwall("WallHallEast", hr, hb + HALF, ht - HALF, [CLOSET_DOOR])
+    objs += vwall("WallClosetEast", cr, cb + HALF, ct - HALF)
+    return objs
+
+
+# ---------------------------------------------------------------- rooms
 
 def rooms():
-    """Two rooms joined by a doorway: the packing room and the store."""
-    left, right, bottom, top = -320, 1280, -400, 400
-    objs = fl.floor("Floor", left, right, bottom, top)
-    # The east doorway leads to the machine hall (pieces below).
-    objs += fl.room_walls("Wall", left, right, bottom, top, gaps={("right", 80)})
-    objs += fl.wall_column("Divider", 480, bottom, top, gap=(-140, 260))
-    objs += fl.props([("Workbench0", "WorkbenchTop", 140, 0, (192, 96), False),
-                   ("Shelf0", "WorkbenchTop", 800, 250, (192, 96), False),
-                   ("Shelf1", "WorkbenchTop", 1080, 250, (192, 96), False),
-                   ("Crate0", "CrateTop", 760, -300, (64, 64), True),
-                   ("Crate1", "CrateTop", 830, -300, (64, 64), True),
-                   ("Crate2", "CrateTop", 795, -235, (64, 64), True),
-                   ("Present0", "PresentBlue", 1100, -60, (56, 56), True)])
-    objs.append(fl.checkpoint("CheckPoint1", 640, 60))
+    objs = fl.floor("Floor", *PACKING)
+    objs += fl.floor("StoreFloor", *STORE)
+    objs += fl.floor("HallFloor", *HALL)
+    objs += fl.floor("ClosetFloor", *CLOSET)
+    objs += walls()
+    objs += fl.props([
+        # Packing room: a bench and a few loose presents and crates away from the start.
+        ("Workbench0", "WorkbenchTop", -280, 60, (192, 96), False),
+        ("Present0", "PresentRed", -340, -360, (56, 56), True),
+        ("Present1", "PresentGreen", -260, -370, (56, 56), True),
+        ("Crate0", "CrateTop", 490, -360, (64, 64), True),
+        ("Crate1", "CrateTop", 420, -365, (64, 64), True),
+        # Store: shelves along its east side, crates in its corner.
+        ("Shelf0", "WorkbenchTop", 1220, -120, (192, 96), False),
+        ("Shelf1", "WorkbenchTop", 1220, -260, (192, 96), False),
+        ("Crate2", "CrateTop", 660, -370, (64, 64), True),
+        ("Crate3", "CrateTop", 730, -375, (64, 64), True),
+        # Hall: packing shelves along the north wall, out of the guard's way.
+        ("HallShelf0", "WorkbenchTop", 1000, 620, (192, 96), False),
+        ("HallShelf1", "WorkbenchTop", 1400, 620, (192, 96), False),
+    ])
+    # Caught players are brought back to the store, before the timed door.
+    objs.append(fl.checkpoint("CheckPoint1", 960, -250))
     return objs + fl.common()
 
 
-def pieces():
-    """The packing room's crafting corner; a floor plate opens the store's east door for a few
-    seconds; the dark machine hall beyond it (its light switch darkens it so the guard loses sight),
-    the machine sabotage, the evidence, and the overseer's poster before the secret closet."""
-    objs = lp.crafting("L2", belt=(0, 240, 320, 96), furnace=(330, 60, 150), delivery=(250, -80, 200, 64),
-                    area=(80, 124, 736, 488))
-    objs += lp.wing("L2East", 1280, 1920, -400, 400)
-    # The secret closet east of the machine hall.
-    objs += fl.floor("L2ClosetFloor", 1920, 2176, 112, 304)
-    objs += fl.room_walls("L2ClosetWall", 1920, 2176, 112, 304, gaps={("left", 208)})
-    # A switch-driven door carries no Door; the switch slides it with the hidden-door frames.
-    objs.append(fl.solid("SwitchDoor1", "hiddenDoor_0", 1280, 80, 4, 32, 128))
-    # A plate on each side, linked, so whoever is in the machine hall can open the door to get out.
-    for name, x, other in (("FloorSwitch1", 1180, "FloorSwitch2"), ("FloorSwitch2", 1335, "FloorSwitch1")):
-        objs.append(lp.ghost(name, "floor_switch_0", x, 80 if x < 1280 else -20, 2, 64, 64)
-                    .add("ModularSwitch", doorName="SwitchDoor1", isVertical=True, isTimerBased=True, defaultTimer=4.0,
+# ---------------------------------------------------------------- the lesson's pieces
+
+def machine(prefix, fire_name, firemen):
+    """The machine sabotage: the loader west of the start machine, the bomb on the belt's west end,
+    the end machine at its east end."""
+    x, y = MACHINE
+    shared = dict(endName=prefix + "End", startName=prefix + "Start", conveyorName=prefix + "Belt",
+                  payloadName=prefix + "Bomb")
+
+    def part(name, source, px, py, w, h, **logic):
+        return lp.ghost(prefix + name, source, px, py, 4, w, h).add("AdvancedSabotage", **dict(shared, **logic))
+
+    look = dict(mcuseanim=True, mcSrc="sabo_machine_active", mcISrc="sabo_machine_idle")
+    return [part("Loader", "bomb_loader", LOADER[0], LOADER[1], 80, 80, mechanic=2),
+            part("Bomb", "bomb_payload_0", x, y, 48, 48, mechanic=3, payloadSrc="bomb_payload")
+            .add("Payload", cBeltName=prefix + "Belt"),
+            part("Belt", "ConveyorBelt_0", x + 160, y, 320, 64, mechanic=0, override=True),
+            part("Start", "sabo_machine_idle_0", x - 40, y, 96, 96, mechanic=1, **look),
+            part("End", "sabo_machine_idle_0", x + 360, y, 96, 96, mechanic=1, fireName=fire_name,
+                 listOfFireMan=firemen, compulsory=True, **look)]
+
+
+def timed_door():
+    """The hall's door slides open for a few seconds from either plate (each sets off the other)."""
+    x, width = HALL_DOOR
+    y = HALL[2]
+    # A switch-driven door carries no Door: the plates slide it with the horizontal door frames.
+    objs = [fl.solid("SwitchDoor1", "newDoorH_0", x, y, 5, width, 64)]
+    for name, at, other in (("FloorSwitch1", (x + 128, -30), "FloorSwitch2"),
+                            ("FloorSwitch2", (x + 128, 150), "FloorSwitch1")):
+        objs.append(lp.ghost(name, "floor_switch_0", at[0], at[1], 2, 64, 64)
+                    .add("ModularSwitch", doorName="SwitchDoor1", isTimerBased=True, defaultTimer=DOOR_SECONDS,
                          hasLinkedSwitch=True, LinkedSwitchName=other))
-    objs.append(lp.ghost("DarkRoom1", "GameObjects/darkness.png", 1600, 0, 50, 640, 800, transparency=0.75)
-                .add("BlackScreen"))
-    objs.append(lp.ghost("LightSwitch1", "photoFrame_0", 1340, 220, 6, 64, 80)
-                .add("ModularSwitch", doorName="", isOnWall=True, isControlLights=True, defaultTimer=4.0,
-                     blackScreenName="DarkRoom1"))
-    objs.append(lp.guard("L2Guard1", 1400, 120, "L2GuardRound", "L2MachineFire", facing=3))
-    objs += lp.machine("L2Sabo", 1440, -220, "L2MachineFire", "L2Guard1", "L2MachineCrate")
-    objs.append(lp.fire("L2MachineFire", "on_fire_0", 1680, -260, 100))
-    objs.append(fl.solid("L2MachineCrate", "CrateTop", 1860, -330, 5, 64, 64))
-    objs.append(lp.locker("L2Locker1", 1840, -40))
-    objs.append(lp.evidence("Evidence1", 1840, 320))
-    objs.append(lp.ghost("SantaPoster", "photoFrame_0", 1860, 120, 6, 64, 80).add("SantaPosterLogic"))
-    objs.append(fl.solid("sPDoor", "doorvertical_0", 1920, 208, 4, 32, 128).add("Door"))
-    objs.append(lp.evidence("Secret1", 2100, 208, optional=True))
+    return objs
+
+
+def dark_hall():
+    """The hall's darkness and the light switch on its west wall by the door."""
+    hl, hr, hb, ht = HALL
+    w, h = hr - hl - 2 * HALF, ht - hb - 2 * HALF
+    dark = lp.ghost("DarkRoom1", "GameObjects/darkness.png", (hl + hr) / 2.0, (hb + ht) / 2.0, 50, w, h,
+                    transparency=0.75).add("BlackScreen")
+    switch = lp.ghost("LightSwitch1", "photoFrame_0", hl + 40, 300, 7, 64, 80).add(
+        "ModularSwitch", doorName="", isOnWall=True, isControlLights=True, defaultTimer=LIGHT_SECONDS,
+        blackScreenName="DarkRoom1")
+    return [dark, switch]
+
+
+def secret_closet():
+    """The overseer's portrait beside the hall's east door opens it; the closet holds the secret."""
+    x = HALL[1]
+    y = CLOSET_DOOR[0]
+    return [lp.ghost("SantaPoster", "photoFrame_0", x - 40, 620, 7, 64, 80).add("SantaPosterLogic"),
+            fl.solid("sPDoor", "doorvertical_0", x, y, 5, 64, CLOSET_DOOR[1]).add("Door"),
+            lp.evidence("Secret1", 2250, y, optional=True)]
+
+
+def pieces():
+    objs = lp.crafting("L2", belt=(256, 224, 320, 96), furnace=(448, 40, 150), delivery=(224, -110, 200, 64),
+                       area=(250, 60, 560, 440))
+    objs += timed_door()
+    objs += dark_hall()
+    objs.append(lp.guard("L2Guard1", GUARD_START[0], GUARD_START[1], "L2GuardRound", "L2MachineFire", facing=3))
+    objs += machine("L2Sabo", "L2MachineFire", "L2Guard1")
+    objs.append(lp.fire("L2MachineFire", "on_fire_0", MACHINE[0] + 360, 250, 100))
+    # A locker beside each end of the machine, for the guard's run to the fire.
+    objs.append(lp.locker("L2Locker1", 1130, 230))
+    objs.append(lp.locker("L2Locker2", 1870, 230))
+    # The evidence at the east end of the guard's beat: he looks at it on his way east.
+    objs.append(lp.evidence("Evidence1", 1900, 320))
+    objs += secret_closet()
     return objs
 
 
 def objects():
-    return rooms() + pieces() + fl.informant(*INFORMANT) + fl.exit_door(*EXIT_DOOR) + [
-        fl.ghost("VurorazVent", "rudolphplaqueanim_0", -200, -300, 3, 96, 96).add("VurorazVent"), fl.level_events(2)]
+    return (rooms() + pieces() + fl.informant(*INFORMANT) + fl.exit_door(*EXIT_DOOR) + [fl.level_events(2)])
