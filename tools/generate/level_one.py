@@ -1,87 +1,214 @@
-"""Level one: the workshop where the overseer teaches the crafting; the informant asks for evidence
-and a sabotage at the belt."""
+"""Level one: the workshop where the overseer teaches the crafting, then the informant's first job:
+two pieces of evidence from the rooms across the guard's hall and one sabotage at the belt.
+
+    +------------------------+-----------+-----------+
+    |                        |  OFFICE   |  STORE    |      north wall  y = 512
+    |  WORKSHOP   belt  furn |  Ev1  S1  Door2 deco  |
+    |   lockers  sabotage    |           |   Ev2     |
+    |                        +--cDoor1---+-----------+--Exit--+   y = 64
+    |  informant           Door1    HALL (guard)   cDoor2 porch |
+    |  start                 |                        |        |
+    +------------------------+------------------------+--------+   south wall  y = -448
+   x = -448               576        1152          1728     2112
+
+The way: craft a present (the overseer then opens the plain doors "Door1" and "Door2"); "cDoor1"
+opened as soon as a player first carried something; slip past the guard into the office for
+"Evidence1" and back to the informant; through the office into the store, where the crate hiding
+"Evidence2" slides away (the informant's "santaIntro" chain starts at the store's door); hand it in;
+sabotage the belt and hide in a locker while the guard runs to the fire; "cDoor2" opens once the
+informant has said so, and both players stand on the mat in the snowy porch to leave.
+Coordinates are world units; walls are 64 thick and lie on the lines below.
+"""
+
+import math
 
 import files_levels as fl
 import levelpieces as lp
 from levels import Obj
 
-PATROL_PATHS = {
-    # Up and down the east wall: the doorway side of the room is clear while he is at the far end.
-    "L1GuardRound": [(1540, -320)],
-}
-FIRE_PATHS = {
-    # Out of the guard's room through both doorways and up to the belt.
-    "L1BeltFire": [(1320, -190), (900, -190), (760, 60), (640, 160)],
-}
-INFORMANT = (-200, -300, True)
-EXIT_DOOR = (150, 340, 0)
+# ---------------------------------------------------------------- the plan
 
+# Wall lines.
+X_WEST, X_HALL, X_STORE, X_EAST, X_PORCH = -448, 576, 1152, 1728, 2112
+Y_SOUTH, Y_HALL, Y_NORTH = -448, 64, 512
+
+# Rooms: (left, right, bottom, top) on the wall lines.
+WORKSHOP = (X_WEST, X_HALL, Y_SOUTH, Y_NORTH)
+HALL = (X_HALL, X_EAST, Y_SOUTH, Y_HALL)
+OFFICE = (X_HALL, X_STORE, Y_HALL, Y_NORTH)
+STORE = (X_STORE, X_EAST, Y_HALL, Y_NORTH)
+PORCH = (X_EAST, X_PORCH, Y_SOUTH, Y_HALL)
+
+# Doorways, 128 wide, by their centres.
+DOOR1_Y = -224     # workshop to hall (plain door, opened by the overseer)
+CDOOR1_X = 768     # hall to office (opens once a player carries something)
+DOOR2_Y = 288      # office to store (plain door)
+CDOOR2_Y = -224    # hall to porch (opens after the sabotage)
+EXIT_X = 1920      # the porch's north wall: the way out
+
+# The guard walks the hall's middle from west to east and back, pausing at each end: the office
+# door and the workshop door are safe to cross while he walks east.
+GUARD_START = (820, -160)
+PATROL_PATHS = {
+    "L1GuardRound": [(1500, -160)],
+}
+# From his round out through the workshop door and up to the burning belt.
+FIRE_PATHS = {
+    "L1BeltFire": [(660, -200), (470, -224), (200, 60), (-110, 200)],
+}
+
+# The crafting corner along the workshop's north wall.
+BELT = (-160, 350, 384, 96)          # bricks come out at its right end and ride left
+FURNACE = (230, 360, 150)
+DELIVERY = (410, 350, 160, 64)
+CRAFTING_AREA = (70, 295, 940, 370)
+SABOTAGE = (-230, 200)               # under the belt, below the reach of a player taking bricks
+BELT_FIRES = [("on_fire_0", -200, 350, 110, True), ("small_fire_0", -60, 350, 64, False)]
+
+INFORMANT = (496, -80, True)         # in the workshop's east wall, beside its door
+EXIT_DOOR = (EXIT_X, Y_HALL, 0)      # walks the players out upwards
+EVIDENCE1 = (1040, 400)              # on the office desk's far side
+SECRET1 = (650, 440)                 # behind the office's crate shelf
+EVIDENCE2 = (1600, 300)              # under the store's crate, which slides up when a player comes near
+LOCKERS = [("L1Locker1", 648, -16),  # in the hall's corner between the two doors
+           ("L1Locker2", -380, 200),  # in the workshop, for the guard's run to the fire
+           ("L1Locker3", -380, 40)]
+
+
+# ---------------------------------------------------------------- walls
+
+def _solid_spans(a, b, gaps):
+    """The parts of [a, b] outside the gaps (centre, width)."""
+    spans, start = [], a
+    for centre, width in sorted(gaps):
+        spans.append((start, centre - width / 2))
+        start = centre + width / 2
+    spans.append((start, b))
+    return [(s, e) for s, e in spans if e - s > 0]
+
+
+def _tile_centres(s, e):
+    """128-long tiles from s to e; a last tile that would run past e overlaps the one before."""
+    centres, c = [], s + 64
+    while c + 64 <= e:
+        centres.append(c)
+        c += 128
+    if c - 64 < e:
+        centres.append(e - 64)
+    return centres
+
+
+def hwall(prefix, x0, x1, y, gaps=()):
+    """A horizontal wall from x0 to x1 with doorways (centre x, width)."""
+    xs = [c for s, e in _solid_spans(x0, x1, gaps) for c in _tile_centres(s, e)]
+    return [fl.solid("%s%d" % (prefix, n), "WallTile", x, y, 6, 128, 64) for n, x in enumerate(xs)]
+
+
+def vwall(prefix, x, y0, y1, gaps=()):
+    """A vertical wall from y0 to y1 (between the faces of the walls it meets) with doorways."""
+    ys = [c for s, e in _solid_spans(y0, y1, gaps) for c in _tile_centres(s, e)]
+    return [fl.solid("%s%d" % (prefix, n), "WallTile", x, y, 6, 128, 64, box=(64, 128), rotation=math.pi / 2)
+            for n, y in enumerate(ys)]
+
+
+def walls():
+    half = 32
+    objs = hwall("L1WallSouth", X_WEST, X_PORCH, Y_SOUTH)
+    objs += hwall("L1WallNorth", X_WEST, X_EAST, Y_NORTH)
+    objs += hwall("L1WallHall", X_HALL, X_PORCH, Y_HALL, gaps=[(CDOOR1_X, 128), (EXIT_X, 128)])
+    objs += vwall("L1WallWest", X_WEST, Y_SOUTH + half, Y_NORTH - half)
+    objs += vwall("L1WallWorkshop", X_HALL, Y_SOUTH + half, Y_NORTH - half, gaps=[(DOOR1_Y, 128)])
+    objs += vwall("L1WallOffice", X_STORE, Y_HALL + half, Y_NORTH - half, gaps=[(DOOR2_Y, 128)])
+    objs += vwall("L1WallEast", X_EAST, Y_SOUTH + half, Y_NORTH - half, gaps=[(CDOOR2_Y, 128)])
+    objs += vwall("L1WallPorch", X_PORCH, Y_SOUTH + half, Y_HALL - half)
+    return objs
+
+
+# ---------------------------------------------------------------- rooms
 
 def rooms():
-    """The toy workshop's main hall: the players start in the bottom-left corner."""
-    left, right, bottom, top = -320, 960, -400, 400
-    objs = fl.floor("Floor", left, right, bottom, top)
-    # The east doorway leads to the guard's wing (pieces below).
-    objs += fl.room_walls("Wall", left, right, bottom, top, gaps={("right", -176)})
-    objs += fl.wall_column("Divider", 320, bottom, 100, gap=(-200, 200))
-    objs += fl.props([("Workbench0", "WorkbenchTop", 0, 120, (192, 96), False),
-                   ("Workbench1", "WorkbenchTop", 600, -40, (192, 96), False),
-                   ("Crate0", "CrateTop", -230, 300, (64, 64), True),
-                   ("Crate1", "CrateTop", -160, 300, (64, 64), True),
-                   ("Present0", "PresentRed", 200, -300, (56, 56), True),
-                   ("Present1", "PresentGreen", 700, -280, (56, 56), True)])
-    objs.append(fl.solid("Tree", "ChristmasTree", -220, 60, 8, 150, 150, box=(60, 50)))
-    objs.append(fl.checkpoint("CheckPoint1", 560, -260))
-    objs += lesson_pieces()
+    objs = fl.floor("L1WorkshopFloor", *WORKSHOP)
+    objs += fl.floor("L1HallFloor", *HALL)
+    objs += fl.floor("L1OfficeFloor", *OFFICE)
+    objs += fl.floor("L1StoreFloor", *STORE)
+    # Snow blown in under the way out.
+    objs += fl.floor("L1PorchFloor", *PORCH, source="GameObjects/SnowGround.png")
+    objs += walls()
+    objs += fl.props([
+        # Workshop: benches in the middle, the tree and presents by the start, away from the guard's run.
+        ("Workbench0", "WorkbenchTop", -250, -60, (192, 96), False),
+        ("Workbench1", "WorkbenchTop", 160, -120, (192, 96), False),
+        ("Present0", "PresentRed", 300, -380, (56, 56), False),
+        ("Present1", "PresentGreen", 360, -380, (56, 56), False),
+        ("Present2", "PresentBlue", 330, -325, (56, 56), False),
+        # Hall: crates against the south wall.
+        ("Crate0", "CrateTop", 1000, -384, (64, 64), False),
+        ("Crate1", "CrateTop", 1064, -384, (64, 64), False),
+        ("Crate2", "CrateTop", 1600, -384, (64, 64), False),
+        # Office: the desk, and a shelf of crates with the secret behind it.
+        ("Desk0", "WorkbenchTop", 960, 300, (192, 96), False),
+        ("Shelf0", "CrateTop", 640, 360, (64, 64), False),
+        ("Shelf1", "CrateTop", 704, 360, (64, 64), False),
+        # Store: crate stacks and presents round the walls.
+        ("Crate3", "CrateTop", 1300, 448, (64, 64), False),
+        ("Crate4", "CrateTop", 1364, 448, (64, 64), False),
+        ("Crate5", "CrateTop", 1332, 390, (64, 64), False),
+        ("Present3", "PresentGreen", 1650, 130, (56, 56), False),
+        ("Present4", "PresentRed", 1450, 130, (56, 56), False),
+    ])
+    objs.append(fl.solid("Tree", "ChristmasTree", -330, -320, 8, 150, 150, box=(60, 50)))
+    # A caught player comes back inside the office door.
+    objs.append(fl.checkpoint("CheckPoint1", CDOOR1_X, 150))
     return objs + fl.common()
 
 
+# ---------------------------------------------------------------- the job
+
 def pieces():
-    """The crafting corner in the hall's north-east; the plain door east (unlocked after the first
-    craft) into the guard's wing; "cDoor1" (opens once something is carried) to the first evidence;
-    the sabotage point under the belt; "cDoor2" (opens after it) to the store with the decoration that
-    hides the second evidence."""
-    objs = lp.crafting("L1", belt=(560, 240, 320, 96), furnace=(850, 260, 150), delivery=(776, 120, 208, 64),
-                    area=(640, 190, 640, 420))
-    objs += lp.wing("L1East", 960, 1600, -400, 400)
-    objs += fl.wall_column("L1EastDivider", 1280, -400, 0, gap=(-208, 128))
-    objs += fl.wall_run("L1EastRail", 960, 1600, 0, gap=(1152, 128))
-    objs.append(lp.door("Door1", 960, -176, False))
-    objs.append(lp.conditional_door("cDoor1", 1280, -208, False))
-    objs.append(lp.conditional_door("cDoor2", 1152, 0, True))
-    objs.append(lp.locker("L1Locker1", 1020, -330))
-    objs.append(lp.guard("L1Guard1", 1540, -80, "L1GuardRound", "L1BeltFire", facing=3))
-    objs += (lp.sabotage_point("L1Sabotage1", 480, 130, compulsory=True, fireToActivate="L1BeltFire",
-                               listOfFireMan="L1Guard1"))
-    objs.append(lp.fire("L1BeltFire", "on_fire_0", 600, 250, 110))
-    objs.append(lp.fire("L1BeltFire", "small_fire_0", 480, 250, 64, smoke=False))
-    objs.append(lp.evidence("Evidence1", 1390, -350))
-    # The store: the second evidence behind a crate stack that slides up as a player comes near.
-    objs.append(lp.evidence("Evidence2", 1450, 250))
-    objs.append(fl.sprite_obj("L1StoreDeco", "CrateTop", 1450, 250, 8, 96, 96).add("DecoLogic", **{"Moving Direction": 0}))
-    objs.append(lp.evidence("Secret1", 1040, 340, optional=True))
+    objs = lp.crafting("L1", belt=BELT, furnace=FURNACE, delivery=DELIVERY, area=CRAFTING_AREA)
+    # The overseer locks every plain door until the first present is made.
+    objs.append(lp.door("Door1", X_HALL, DOOR1_Y, False))
+    objs.append(lp.door("Door2", X_STORE, DOOR2_Y, False))
+    objs.append(lp.conditional_door("cDoor1", CDOOR1_X, Y_HALL, True))
+    objs.append(lp.conditional_door("cDoor2", X_EAST, CDOOR2_Y, False))
+    for name, x, y in LOCKERS:
+        objs.append(lp.locker(name, x, y))
+    objs.append(lp.guard("L1Guard1", *GUARD_START, "L1GuardRound", "L1BeltFire", facing=3))
+    objs += lp.sabotage_point("L1Sabotage1", *SABOTAGE, compulsory=True, fireToActivate="L1BeltFire",
+                              listOfFireMan="L1Guard1")
+    for source, x, y, size, smoke in BELT_FIRES:
+        objs.append(lp.fire("L1BeltFire", source, x, y, size, smoke=smoke))
+    objs.append(lp.evidence("Evidence1", *EVIDENCE1))
+    objs.append(lp.evidence("Secret1", *SECRET1, optional=True))
+    # The crate over the second evidence: drawn above it, it slides up as a player comes within 300.
+    objs.append(lp.evidence("Evidence2", *EVIDENCE2))
+    objs.append(fl.sprite_obj("L1StoreDeco", "CrateTop", *EVIDENCE2, 8, 96, 96)
+                .add("DecoLogic", **{"Moving Direction": 0}))
     return objs
 
 
 def lesson_pieces():
-    """Level one's lesson: the text boxes, the overseer's pop-up and lines, the furnace's radio and
-    arrow, and the cue in the divider's doorway that starts the informant's chain."""
+    """The overseer's lesson: the text boxes, his pop-up and lines, the furnace's radio and arrow;
+    and the cue at the store's door that starts the informant's chain."""
     boxes = Obj("GameText").add("GameText", colorR=0.17, colorG=0.11, colorB=0.08, translationZ=fl.HUD_DEPTH - 10,
                                 maxTextShow=3, maxTextCount=3, fadingTime=0.5, perCharacter=0.05, speed=1.0,
                                 fadingSpeed=1.0)
     popup = fl.sprite_obj("SantaUI", "santauianim_00", 0, 0, 100, 336, 92, enabled=False).add("SantaUI")
     lines = fl.transform(Obj("SantaText").add("SpriteText", text="", colorR=0.0, colorG=0.0, colorB=0.0),
-                      0, 0, 400, 1.0, 1.0).add("SantaUIText")
-    radio = fl.sprite_obj("Radio", "screen (1)", 700, 360, 6, 96, 64).add("Radio")
+                         0, 0, 400, 1.0, 1.0).add("SantaUIText")
+    fx, fy, fs = FURNACE
+    radio = fl.sprite_obj("Radio", "screen (1)", -10, 445, 6, 96, 64).add("Radio")
     radio_text = fl.transform(Obj("RadioText").add("SpriteText", text=" ", colorR=0.0, colorG=0.0, colorB=0.0),
-                           700, 330, 7, 1.0, 1.0).add("RadioText")
-    arrow = fl.sprite_obj("FurnaceArrow", "arrow_0", 850, 380, 9, 64, 64, enabled=False).add("Arrow")
-    cue = fl.sprite_obj("SantaIntroCue", "GameObjects/WhiteBlock.png", 320, -200, 1, 128, 200, enabled=False)
-    lp.body(cue, 320, -200, 128, 200, state=2)
+                              -10, 415, 7, 1.0, 1.0).add("RadioText")
+    arrow = fl.sprite_obj("FurnaceArrow", "arrow_0", fx, fy + fs / 2 + 32, 9, 64, 64, enabled=False).add("Arrow")
+    cue_x, cue_y, cue_w, cue_h = X_STORE + 80, DOOR2_Y, 96, 160
+    cue = fl.sprite_obj("SantaIntroCue", "GameObjects/WhiteBlock.png", cue_x, cue_y, 1, cue_w, cue_h, enabled=False)
+    lp.body(cue, cue_x, cue_y, cue_w, cue_h, state=2)
     cue.add("AreaAudioCues", Character=0, audio="santaIntro",
-            speechText="Quit dawdling in the doorway! \n Those presents will not wrap themselves!")
+            speechText="Oi! Who is rummaging in my store? \n Back to the belt, the lot of you!")
     return [boxes, popup, lines, radio, radio_text, arrow, cue]
 
 
 def objects():
-    return rooms() + pieces() + fl.informant(*INFORMANT) + fl.exit_door(*EXIT_DOOR) + [fl.level_events(1)]
+    return (rooms() + pieces() + lesson_pieces() + fl.informant(*INFORMANT) + fl.exit_door(*EXIT_DOOR)
+            + [fl.level_events(1)])
