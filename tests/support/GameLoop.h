@@ -85,7 +85,8 @@ struct GameLoop : ::testing::Test {
     std::vector<int> released;  // keys tapped this frame, let go in the next
 
     void SetUp() override {
-        for (const char* part : {"Level", "Art/Spritesheet", "Audio", "Controls", "Startup", "Evidence"})
+        for (const char* part :
+             {"Level", "PatrolPath", "PutFirePath", "Art/Spritesheet", "Audio", "Controls", "Startup", "Evidence"})
             sandbox.CopyFromRepo(part);
         platform = &Platform::UseFakeBackend();
         SetTickSource(ReadFakeTicks);
