@@ -71,6 +71,13 @@ void RouteLevelTwo(LevelBot& bot, bool withSecrets) {
         return bomb && bomb->loaded;
     });
     bot.Go(1, {{1300, 150}});
+    // Set it off while he walks west: his run to the fire then starts from the far end of his beat.
+    bot.Until("the guard walks west", [](CoreEngine& e) {
+        auto* guard = Part<Engine::PatrolAI>(e, "L2Guard1");
+        auto* at = Part<Engine::Transform>(e, "L2Guard1");
+        return guard && at && guard->state == Engine::kGuardPatrol && guard->heading.x < 0.0f &&
+               at->translation.x < 1650.0f;
+    }, 12 * 60);
     HoldAction(bot, 1, true);
     HoldAction(bot, 2, true);
     bot.Until("the bomb reaches the far machine", [](CoreEngine& e) {
@@ -81,7 +88,7 @@ void RouteLevelTwo(LevelBot& bot, bool withSecrets) {
     HoldAction(bot, 2, false);
 
     // The guard runs to the fire: into the lockers beside the machine until he stands in a panic.
-    bot.Act(1, "L2Locker1").Act(2, "L2Locker2");
+    bot.Act(2, "L2Locker2").Act(1, "L2Locker1");
     bot.Until("the guard panics at the fire", [](CoreEngine& e) { return GuardState(e) == Engine::kGuardPanic; });
     bot.Wait(70).Tap(1).Tap(2).Wait(10);  // a locker takes a second to settle after each use
 

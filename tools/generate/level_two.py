@@ -38,14 +38,13 @@ EXIT_DOOR = (-160, 320, 0)       # in the packing room's north wall; the players
 INFORMANT = (1150, -384, False)  # his plaque on the store's south wall
 
 # The guard walks the hall's middle, east and back, pausing at each end; his fire run ends at the
-# machine's fire, where he stands in a panic.
+# fire above the machine's east end, where he stands in a panic.
 GUARD_START = (1216, 320)
 PATROL_PATHS = {"L2GuardRound": [(1760, 320)]}
-FIRE_PATHS = {"L2MachineFire": [(1640, 300)]}
+FIRE_PATHS = {"L2MachineFire": [(1700, 330)]}
 
 # The machine along the hall's south wall: the bomb starts at MACHINE and rides east.
 MACHINE = (1380, 170)
-LOADER = (1220, 170)
 LIGHT_SECONDS = 20.0  # how long the hall stays dark
 DOOR_SECONDS = 5.0    # how long the timed door stays open
 
@@ -148,17 +147,18 @@ def rooms():
 # ---------------------------------------------------------------- the lesson's pieces
 
 def machine(prefix, fire_name, firemen):
-    """The machine sabotage: the loader west of the start machine, the bomb on the belt's west end,
-    the end machine at its east end."""
+    """The machine sabotage: the bomb waits at the belt's west end (its loader on the same spot, so
+    the hint icon over the bomb shows where to load it), the end machine at the belt's east end. The
+    hint icons then move to the two machines, to be held together."""
     x, y = MACHINE
     shared = dict(endName=prefix + "End", startName=prefix + "Start", conveyorName=prefix + "Belt",
-                  payloadName=prefix + "Bomb")
+                  payloadName=prefix + "Bomb", tutorialMode=True)
 
     def part(name, source, px, py, w, h, **logic):
         return lp.ghost(prefix + name, source, px, py, 4, w, h).add("AdvancedSabotage", **dict(shared, **logic))
 
     look = dict(mcuseanim=True, mcSrc="sabo_machine_active", mcISrc="sabo_machine_idle")
-    return [part("Loader", "bomb_loader", LOADER[0], LOADER[1], 80, 80, mechanic=2),
+    return [part("Loader", "bomb_loader", x, y, 80, 80, mechanic=2),
             part("Bomb", "bomb_payload_0", x, y, 48, 48, mechanic=3, payloadSrc="bomb_payload")
             .add("Payload", cBeltName=prefix + "Belt"),
             part("Belt", "ConveyorBelt_0", x + 160, y, 320, 64, mechanic=0, override=True),
@@ -187,7 +187,7 @@ def dark_hall():
     w, h = hr - hl - 2 * HALF, ht - hb - 2 * HALF
     dark = lp.ghost("DarkRoom1", "GameObjects/darkness.png", (hl + hr) / 2.0, (hb + ht) / 2.0, 50, w, h,
                     transparency=0.75).add("BlackScreen")
-    switch = lp.ghost("LightSwitch1", "photoFrame_0", hl + 40, 300, 7, 64, 80).add(
+    switch = lp.ghost("LightSwitch1", "photoFrame_0", hl + 40, 180, 7, 64, 80).add(
         "ModularSwitch", doorName="", isOnWall=True, isControlLights=True, defaultTimer=LIGHT_SECONDS,
         blackScreenName="DarkRoom1")
     return [dark, switch]
