@@ -1,54 +1,228 @@
-"""Level three: the long belt hall, three sabotages, a camera and its switch."""
+"""Level three: three sabotages in the wrapping works, each opening more of the way out.
+
+    +--------------------------+--------------------------+------Exit---+   north wall  y = 576
+    | WRAPPING HALL            | BACK WORKSHOP            | PORCH  mat  |
+    |  ~~ light ~~ S1 ~~ Sec1  |  furnace S3   lockers    |             |
+    |  belt                    |                     cp   cDoor2 (snow) |
+    |   switch                 |                          |             |
+    +----doorway---------------+-------------cDoor1-------+-------------+   y = 64
+    | START ROOM  informant    | STORE ROOM  guard's aisle     S2 |
+    |   players                |  - - - shelves - - -          lk |
+    |                        doorway  sneaking aisle                |
+    +--------------------------+----------------------------------+       south wall  y = -448
+   x = -448                   384                      1344          1728
+
+The way: in the wrapping hall a camera's light sweeps the belt where "L3Sabotage1" sits; one
+player switches it off at the wall switch (dark for four seconds) while the other runs in. In the
+store a guard walks the north aisle from end to end; the players slip along the south aisle
+behind the shelves and reach "L3Sabotage2" at the aisle's east end while he walks away. Two
+sabotages open "cDoor1" into the back workshop; the third, at the furnace, sends the guard running
+to the fire, so the players hide in the lockers beside it until he stands sweating; it also
+opened "cDoor2" to the porch, where both stand on the mat to leave.
+"Secret1" lies where the light turns at the belt's west end; the informant takes it in the start room.
+Coordinates are world units; walls are 64 thick and lie on the lines below.
+"""
+
+import math
 
 import files_levels as fl
 import levelpieces as lp
+import levels
 
+# ---------------------------------------------------------------- the plan
+
+# Wall lines.
+X_WEST, X_MID, X_EAST, X_PORCH = -448, 384, 1344, 1728
+Y_SOUTH, Y_MID, Y_NORTH = -448, 64, 576
+HALF = 32  # half a wall's thickness
+
+# Rooms: (left, right, bottom, top) on the wall lines.
+START = (X_WEST, X_MID, Y_SOUTH, Y_MID)
+HALL = (X_WEST, X_MID, Y_MID, Y_NORTH)
+STORE = (X_MID, X_EAST, Y_SOUTH, Y_MID)
+WORKSHOP = (X_MID, X_EAST, Y_MID, Y_NORTH)
+PORCH = (X_EAST, X_PORCH, Y_MID, Y_NORTH)
+
+# Doorways by their centres; (centre, width).
+HALL_DOORWAY = (0, 160)       # start room to the wrapping hall, in the wall y = Y_MID
+STORE_DOORWAY = (-320, 192)   # start room to the store, in the wall x = X_MID, down to the floor
+CDOOR1_X = 1184               # store to back workshop (opens after two sabotages)
+CDOOR2_Y = 416                # back workshop to porch (opens after three)
+EXIT_X = 1536                 # the porch's north wall: the way out
+
+# The wrapping hall: a camera's light sweeps the belt along the north wall, back and forth.
+BELT_Y = 464
+BELT_X = (-320, 256)                 # the belt's west and east ends
+CAMERA_START = (-330, BELT_Y)        # its west end; it sweeps east first
+CAMERA_SWEEP = 600                   # how far it goes before turning
+CAMERA_SWITCH = (176, 128)           # on the hall's south wall, east of the doorway
+SABOTAGE1 = (-30, BELT_Y)            # the belt's motor
+SECRET1 = (-384, BELT_Y)             # where the light turns
+
+# The store: the guard walks the north aisle; shelves keep him from seeing the south aisle.
+GUARD_START = (600, -150)
 PATROL_PATHS = {
-    # Above the players' start line and short of it: walking back west he does not see the start corner.
-    "L3GuardRound": [(1100, -120)],
+    "L3GuardRound": [(1100, -150)],
 }
-FIRE_PATHS = {
-    "L3HallFire": [(600, -160), (600, -210)],
-}
-INFORMANT = (-200, 180, True)
-EXIT_DOOR = (1520, -340, 1)
+SHELF_Y = -272                       # the row of shelves between the two aisles
+SABOTAGE2 = (1256, -150)             # the paint press at the north aisle's east end
+STORE_LOCKER = (1280, -290)          # against the east wall, below the press
 
+# The back workshop: the furnace, the third sabotage and the lockers beside it.
+FURNACE = (528, 432, 150)
+SABOTAGE3 = (672, 352)
+WORKSHOP_LOCKERS = [("L3Locker2", 816, 496), ("L3Locker3", 960, 496)]
+# The guard's run to the furnace: east along his aisle, up through cDoor1, west to the fire.
+FIRE_PATHS = {
+    "L3FurnaceFire": [(CDOOR1_X, -150), (CDOOR1_X, 200), (760, 300)],
+}
+CHECKPOINT = (CDOOR1_X, 192)         # inside cDoor1: a caught player comes back here
+
+INFORMANT = (-296, -16, True)         # in a vent in the start room's north wall
+EXIT_DOOR = (EXIT_X, Y_NORTH, 0)     # walks the players out upwards
+
+
+# ---------------------------------------------------------------- walls
+
+def _spans(a, b, gaps):
+    """The parts of [a, b] outside the gaps (centre, width)."""
+    spans, start = [], a
+    for centre, width in sorted(gaps):
+        spans.append((start, centre - width / 2.0))
+        start = centre + width / 2.0
+    spans.append((start, b))
+    return [(s, e) for s, e in spans if e - s > 0]
+
+
+def _pieces(s, e):
+    """Equal wall pieces, about 128 long, that fill [s, e]: (centre, length)."""
+    n = max(1, int(math.ceil((e - s) / 128.0 - 0.01)))
+    length = (e - s) / n
+    return [(s + length * (i + 0.5), length) for i in range(n)]
+
+
+def hwall(prefix, x0, x1, y, gaps=()):
+    """A horizontal wall from x0 to x1 with doorways (centre x, width)."""
+    pieces = [p for s, e in _spans(x0, x1, gaps) for p in _pieces(s, e)]
+    return [levels.solid("%s%d" % (prefix, n), "WallTile", x, y, 6, length, 64) for n, (x, length) in enumerate(pieces)]
+
+
+def vwall(prefix, x, y0, y1, gaps=()):
+    """A vertical wall from y0 to y1 (between the faces of the walls it meets) with doorways."""
+    pieces = [p for s, e in _spans(y0, y1, gaps) for p in _pieces(s, e)]
+    return [levels.solid("%s%d" % (prefix, n), "WallTile", x, y, 6, length, 64, box=(64, length), rotation=math.pi / 2)
+            for n, (y, length) in enumerate(pieces)]
+
+
+def walls():
+    objs = hwall("L3WallSouth", X_WEST - HALF, X_EAST + HALF, Y_SOUTH)
+    objs += hwall("L3WallNorth", X_WEST - HALF, X_PORCH + HALF, Y_NORTH, gaps=[(EXIT_X, 128)])
+    objs += hwall("L3WallMid", X_WEST + HALF, X_MID - HALF, Y_MID, gaps=[HALL_DOORWAY])
+    objs += hwall("L3WallStore", X_MID + HALF, X_EAST - HALF, Y_MID, gaps=[(CDOOR1_X, 128)])
+    objs += hwall("L3WallPorchSouth", X_EAST + HALF, X_PORCH + HALF, Y_MID)
+    objs += vwall("L3WallWest", X_WEST, Y_SOUTH + HALF, Y_NORTH - HALF)
+    objs += vwall("L3WallStartEast", X_MID, Y_SOUTH + HALF, Y_MID + HALF, gaps=[STORE_DOORWAY])
+    objs += vwall("L3WallHallEast", X_MID, Y_MID + HALF, Y_NORTH - HALF)
+    objs += vwall("L3WallStoreEast", X_EAST, Y_SOUTH + HALF, Y_MID + HALF)
+    objs += vwall("L3WallWorkshopEast", X_EAST, Y_MID + HALF, Y_NORTH - HALF, gaps=[(CDOOR2_Y, 128)])
+    objs += vwall("L3WallPorchEast", X_PORCH, Y_MID + HALF, Y_NORTH - HALF)
+    return objs
+
+
+def inside(room):
+    """A room's floor between the faces of its walls."""
+    left, right, bottom, top = room
+    return left + HALF, right - HALF, bottom + HALF, top - HALF
+
+
+# ---------------------------------------------------------------- rooms
 
 def rooms():
-    """A long hall of belts with a side room at the far end."""
-    left, right, bottom, top = -320, 1600, -400, 280
-    objs = fl.floor("Floor", left, right, bottom, top)
-    objs += fl.room_walls("Wall", left, right, bottom, top)
-    objs += fl.wall_run("Rail", 0, 1100, -40, gap=(560, 260))
-    # The side room's doorway holds "cDoor1" (pieces below, with the belts and furnace).
-    objs += fl.wall_column("Divider", 1200, bottom, top, gap=(48, 128))
-    objs += fl.props([("Crate0", "CrateTop", 300, -300, (64, 64), True),
-                   ("Crate1", "CrateTop", 900, -320, (64, 64), True),
-                   ("Present0", "PresentRed", 1400, -300, (56, 56), True),
-                   ("Workbench0", "WorkbenchTop", 1450, -120, (192, 96), False)])
-    objs.append(fl.checkpoint("CheckPoint1", 700, -280))
-    objs.append(fl.checkpoint("CheckPoint2", 1320, -300))
+    objs = fl.floor("L3StartFloor", *inside(START))
+    objs += fl.floor("L3HallFloor", *inside(HALL))
+    objs += fl.floor("L3StoreFloor", *inside(STORE))
+    objs += fl.floor("L3WorkshopFloor", *inside(WORKSHOP))
+    objs += fl.floor("L3PorchFloor", *inside(PORCH), source="GameObjects/SnowGround.png")
+    # The floor runs on under the doorways.
+    hx, hw = HALL_DOORWAY
+    sy, sh = STORE_DOORWAY
+    for name, x, y, w, h, source in (("L3HallDoorway", hx, Y_MID, hw, 64, "GameObjects/WoodFloor.png"),
+                                     ("L3StoreDoorway", X_MID, sy, 64, sh, "GameObjects/WoodFloor.png"),
+                                     ("L3Door1Way", CDOOR1_X, Y_MID, 128, 64, "GameObjects/WoodFloor.png"),
+                                     ("L3Door2Way", X_EAST, CDOOR2_Y, 64, 128, "GameObjects/WoodFloor.png"),
+                                     ("L3ExitWay", EXIT_X, Y_NORTH, 128, 64, "GameObjects/SnowGround.png")):
+        objs.append(fl.sprite_obj(name + "Floor", source, x, y, 0, w, h))
+    objs += walls()
+    # The wrapping belt under the camera's sweep, with its end pieces.
+    x0, x1 = BELT_X
+    objs += fl.belt("L3Belt", x0 + 64, BELT_Y, int((x1 - x0) / 128))
+    objs.append(fl.sprite_obj("L3BeltEndL", "conveyor_endL", x0 - 16, BELT_Y, 1, 32, 64))
+    objs.append(fl.sprite_obj("L3BeltEndR", "conveyor_endR", x1 + 16, BELT_Y, 1, 32, 64))
+    objs += fl.props([
+        # Start room: the tree in the corner, a bench of wrapped presents.
+        ("L3Workbench0", "WorkbenchTop", 200, -40, (192, 96), False),
+        ("L3Present0", "PresentRed", 170, -40, (48, 48), False),
+        ("L3Present1", "PresentGreen", 230, -40, (48, 48), False),
+        # Wrapping hall: paper stacks along the west wall, a bench below the belt.
+        ("L3Crate0", "CrateTop", -376, 160, (64, 64), False),
+        ("L3Crate1", "CrateTop", -376, 224, (64, 64), False),
+        ("L3Workbench1", "WorkbenchTop", -200, 264, (192, 96), False),
+        ("L3Present2", "PresentBlue", 288, 280, (56, 56), False),
+        # Store: the shelf row between the aisles, with gaps at both ends.
+        ("L3Shelf0", "CrateTop", 672, SHELF_Y, (64, 64), False),
+        ("L3Shelf1", "CrateTop", 736, SHELF_Y, (64, 64), False),
+        ("L3Shelf2", "CrateTop", 800, SHELF_Y, (64, 64), False),
+        ("L3Shelf3", "CrateTop", 928, SHELF_Y, (64, 64), False),
+        ("L3Shelf4", "CrateTop", 992, SHELF_Y, (64, 64), False),
+        ("L3Shelf5", "CrateTop", 1056, SHELF_Y, (64, 64), False),
+        ("L3Present3", "PresentRed", 864, SHELF_Y, (56, 56), False),
+        # Back workshop: a bench in the middle, crates in the south-east corner.
+        ("L3Workbench2", "WorkbenchTop", 1000, 150, (192, 96), False),
+        ("L3Crate2", "CrateTop", 1272, 128, (64, 64), False),
+        # Porch: crates against the snowy walls.
+        ("L3Crate3", "CrateTop", 1664, 128, (64, 64), False),
+        ("L3Crate4", "CrateTop", 1664, 192, (64, 64), False),
+        ("L3Present4", "PresentGreen", 1410, 128, (56, 56), False),
+    ])
+    objs.append(fl.solid("L3Tree", "ChristmasTree", -350, -340, 8, 150, 150, box=(60, 50)))
+    objs.append(fl.solid("L3Furnace", "FurnaceGlow_0", FURNACE[0], FURNACE[1], 7, FURNACE[2], FURNACE[2],
+                         box=(FURNACE[2] - 20, FURNACE[2] - 40)))
+    objs.append(fl.checkpoint("CheckPoint1", *CHECKPOINT))
+    objs.append(levels.snowfall("L3PorchSnow", (X_EAST + X_PORCH) / 2, Y_NORTH, X_PORCH - X_EAST - 64, count=60))
     return objs + fl.common()
 
 
+# ---------------------------------------------------------------- the job
+
+def sweeping_camera(name, at, sweep, switch_name, switch_at):
+    """A camera's light that sweeps east from `at` by `sweep` and back, and the wall switch that
+    darkens it for a few seconds."""
+    x, y = at
+    cam = lp.ghost(name, "GameObjects/securityCameraLight.png", x, y, 2, 150, 150, box=(110, 110))
+    # Nature 1: back and forth on one axis; movement 3: east first.
+    cam.add("SecurityCamera", cameraNature=1, cameraState=1, cameraMovement=3, lengthX=sweep, lengthY=0,
+            speedModifier=1.0)
+    switch = fl.solid(switch_name, "lightswitch_1", *switch_at, 6, 64, 64).add("SecuritySwitch", camerasName=name)
+    return [cam, switch]
+
+
 def pieces():
-    """Two sabotage points in the hall's lower lane under the camera and the guard's round; "cDoor1"
-    (after two) into the side room with the third; "cDoor2" (after three) down to the exit."""
-    objs = lp.crafting("L3", belt=(800, 140, 320, 96), furnace=(1080, 150, 150), delivery=(1000, 30, 200, 64),
-                    area=(700, 120, 1000, 320))
-    objs += fl.wall_run("L3SideRail", 1200, 1600, -40, gap=(1392, 128))
-    objs.append(lp.conditional_door("cDoor1", 1200, 48, False))
-    objs.append(lp.conditional_door("cDoor2", 1392, -40, True))
-    objs += (lp.sabotage_point("L3Sabotage1", 200, -250, compulsory=True, fireToActivate="L3HallFire",
-                               listOfFireMan="L3Guard1"))
-    objs += (lp.sabotage_point("L3Sabotage2", 1000, -250, compulsory=True))
-    objs += (lp.sabotage_point("L3Sabotage3", 1480, 150, compulsory=True))
-    objs.append(lp.fire("L3HallFire", "on_fire_0", 600, -260, 100))
-    objs.append(lp.guard("L3Guard1", 450, -120, "L3GuardRound", "L3HallFire", facing=3))
-    objs += lp.security_camera("SecurityCam1", 700, -220, 220, 120, "CameraSwitch1", (-250, -200))
-    objs.append(lp.locker("L3Locker1", 1000, -340))
-    objs.append(lp.evidence("Evidence1", 1540, 220))
-    objs.append(lp.evidence("Secret1", -250, -340, optional=True))
+    objs = [lp.conditional_door("cDoor1", CDOOR1_X, Y_MID, True),
+            lp.conditional_door("cDoor2", X_EAST, CDOOR2_Y, False)]
+    # The camera sweeps east and back along the belt (back and forth on one axis).
+    objs += sweeping_camera("SecurityCam1", CAMERA_START, CAMERA_SWEEP, "CameraSwitch1", CAMERA_SWITCH)
+    objs += lp.sabotage_point("L3Sabotage1", *SABOTAGE1, compulsory=True, fireToActivate="L3BeltFire")
+    objs.append(lp.fire("L3BeltFire", "small_fire_0", SABOTAGE1[0] + 40, BELT_Y + 8, 64, smoke=False))
+    objs += lp.sabotage_point("L3Sabotage2", *SABOTAGE2, compulsory=True, fireToActivate="L3PressFire")
+    objs.append(lp.fire("L3PressFire", "small_fire_0", SABOTAGE2[0], SABOTAGE2[1] + 50, 64, smoke=False))
+    objs += lp.sabotage_point("L3Sabotage3", *SABOTAGE3, compulsory=True, fireToActivate="L3FurnaceFire",
+                              listOfFireMan="L3Guard1")
+    objs.append(lp.fire("L3FurnaceFire", "on_fire_0", FURNACE[0], FURNACE[1] - 20, 110))
+    objs.append(lp.guard("L3Guard1", *GUARD_START, "L3GuardRound", "L3FurnaceFire", facing=3))
+    objs.append(lp.locker("L3Locker1", *STORE_LOCKER))
+    for name, x, y in WORKSHOP_LOCKERS:
+        objs.append(lp.locker(name, x, y))
+    objs.append(lp.evidence("Secret1", *SECRET1, optional=True))
     return objs
 
 
