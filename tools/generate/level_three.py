@@ -137,6 +137,18 @@ def inside(room):
 
 # ---------------------------------------------------------------- rooms
 
+def porch_snow():
+    """Snow blowing in under the way out; the flakes melt before they reach the porch's south wall."""
+    left, right, bottom, top = inside(PORCH)
+    speed = 70
+    lifetime = (top - bottom - 64) / float(speed)
+    return levels.emitter("L3PorchSnow", (left + right) / 2.0, top, 40, emitCount=3, emitRate=0.25, emitVariance=0.1,
+                          size=14, sizeVariance=10, lifetime=lifetime, lifetimeVariance=0.5, spin=1.0,
+                          spinVariance=2.0, speed=speed, eulerAngle=-math.pi / 2, randomEulerAngle=0.25,
+                          particlePrepared=60, particleSprite="SnowflakeParticle", randomPositionX=right - left - 32,
+                          randomPositionY=20)
+
+
 def rooms():
     objs = fl.floor("L3StartFloor", *inside(START))
     objs += fl.floor("L3HallFloor", *inside(HALL))
@@ -188,7 +200,7 @@ def rooms():
     objs.append(fl.solid("L3Furnace", "FurnaceGlow_0", FURNACE[0], FURNACE[1], 7, FURNACE[2], FURNACE[2],
                          box=(FURNACE[2] - 20, FURNACE[2] - 40)))
     objs.append(fl.checkpoint("CheckPoint1", *CHECKPOINT))
-    objs.append(levels.snowfall("L3PorchSnow", (X_EAST + X_PORCH) / 2, Y_NORTH, X_PORCH - X_EAST - 64, count=60))
+    objs.append(porch_snow())
     return objs + fl.common()
 
 
