@@ -38,6 +38,7 @@ OFFICE_DOORWAY = (2496, 128)
 
 # The yard north of the main floor, outside: only the overseer and the backup are ever there.
 YARD = dict(left=-896, right=1920, bottom=2592, top=4032)
+YARD_TREES = [(-360, 2860), (160, 3000), (1240, 2880), (-120, 3560), (1100, 3620), (1560, 3300)]
 
 # ---------------------------------------------------------------- sabotages, guards, the finale
 
@@ -178,6 +179,9 @@ def rooms():
     objs += vwall("OfficeWest", o["left"], o["bottom"] + HALF, o["top"] - HALF, (OFFICE_DOORWAY,))
     objs += room_floor("Yard", YARD, source="GameObjects/SnowGround.png")
     objs.append(fl.snowfall("YardSnowfall", 512, YARD["top"], 2400))
+    # Trees in the yard, clear of the overseer's run (x 512) and of the backup's (y 3250).
+    objs += [fl.solid("YardTree%d" % i, "ChristmasTree", x, y, 8, 180, 180, box=(70, 60))
+             for i, (x, y) in enumerate(YARD_TREES)]
     return objs
 
 
@@ -219,8 +223,9 @@ def main_floor():
     objs.append(lp.fire("L4PressFire", "on_fire_0", 60, 2480, 160))
     objs += fl.belt("PressBelt", 200, 2200, 3)
     objs += fl.props([("MainBench", "WorkbenchTop", -20, 1960, (192, 96), False),
-                      ("MainCrate0", "CrateTop", 1060, 1860, (64, 64), True),
-                      ("MainCrate1", "CrateTop", 990, 1850, (64, 64), True),
+                      # Fixed and against the wall: nobody gets boxed into the corner.
+                      ("MainCrate0", "CrateTop", 1096, 1836, (64, 64), False),
+                      ("MainCrate1", "CrateTop", 1096, 1900, (64, 64), False),
                       ("OfficeDesk", "WorkbenchTop", 1000, 2130, (192, 96), False)])
     # Somewhere to hide from the guard as he runs out to the press.
     objs.append(lp.locker("L4Locker2", -60, 1860))
