@@ -1,15 +1,16 @@
 """Level one: the workshop where the overseer teaches the crafting, then the informant's first job:
 two pieces of evidence from the rooms across the guard's hall and one sabotage at the belt.
 
-    +------------------------+-----------+-----------+
-    |                        |  OFFICE   |  STORE    |      north wall  y = 512
-    |  WORKSHOP   belt  furn |  Ev1  S1  Door2 deco  |
-    |   lockers  sabotage    |           |   Ev2     |
-    |                        +--cDoor1---+-----------+--Exit--+   y = 64
-    |  informant           Door1    HALL (guard)   cDoor2 porch |
-    |  start                 |                        |        |
-    +------------------------+------------------------+--------+   south wall  y = -448
-   x = -448               576        1152          1728     2112
+    +--------------------------+------------+------------+                y = 512
+    | vent =belt=  furnace =d= | secret desk|       crate|
+    | locker   X sabotage      |  evidence Door2 evidence|
+    | locker                   |  checkpoint|            |
+    |                          +--cDoor1----+------------+---exit---+   y = 64
+    |  benches       informant | locker                  |  snowy   |
+    |  start                 Door1   HALL: guard <---> cDoor2 porch |
+    |  tree                    |                         |          |
+    +--------------------------+-------------------------+----------+   y = -448
+  x = -448                    576          1152         1728       2112
 
 The way: craft a present (the overseer then opens the plain doors "Door1" and "Door2"); "cDoor1"
 opened as soon as a player first carried something; slip past the guard into the office for
@@ -112,10 +113,11 @@ def vwall(prefix, x, y0, y1, gaps=()):
 
 
 def walls():
+    """The outer walls run over the corners; the inner ones meet the faces of the walls they join."""
     half = 32
-    objs = hwall("L1WallSouth", X_WEST, X_PORCH, Y_SOUTH)
-    objs += hwall("L1WallNorth", X_WEST, X_EAST, Y_NORTH)
-    objs += hwall("L1WallHall", X_HALL, X_PORCH, Y_HALL, gaps=[(CDOOR1_X, 128), (EXIT_X, 128)])
+    objs = hwall("L1WallSouth", X_WEST - half, X_PORCH + half, Y_SOUTH)
+    objs += hwall("L1WallNorth", X_WEST - half, X_EAST + half, Y_NORTH)
+    objs += hwall("L1WallHall", X_HALL, X_PORCH + half, Y_HALL, gaps=[(CDOOR1_X, 128), (EXIT_X, 128)])
     objs += vwall("L1WallWest", X_WEST, Y_SOUTH + half, Y_NORTH - half)
     objs += vwall("L1WallWorkshop", X_HALL, Y_SOUTH + half, Y_NORTH - half, gaps=[(DOOR1_Y, 128)])
     objs += vwall("L1WallOffice", X_STORE, Y_HALL + half, Y_NORTH - half, gaps=[(DOOR2_Y, 128)])
