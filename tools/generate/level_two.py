@@ -68,12 +68,14 @@ def _spans(a, b, doorways):
 
 
 def hwall(prefix, y, x0, x1, doorways=()):
-    """A horizontal wall whose tiles run from x0 to x1 (outer ends), doorways left open."""
+    """A horizontal wall whose tiles run from x0 to x1 (outer ends), doorways left open. Each tile
+    is drawn one unit longer than its step, so no seams show."""
     objs = []
     for s, e in _spans(x0, x1, doorways):
         n, w = _tiles(e - s)
         for i in range(n):
-            objs.append(fl.solid("%s%d" % (prefix, len(objs)), "WallTile", s + w * (i + 0.5), y, 6, w, 64))
+            objs.append(fl.solid("%s%d" % (prefix, len(objs)), "WallTile", s + w * (i + 0.5), y, 6, w + 1, 64,
+                                 box=(w, 64)))
     return objs
 
 
@@ -83,7 +85,7 @@ def vwall(prefix, x, y0, y1, doorways=()):
     for s, e in _spans(y0, y1, doorways):
         n, h = _tiles(e - s)
         for i in range(n):
-            objs.append(fl.solid("%s%d" % (prefix, len(objs)), "WallTile", x, s + h * (i + 0.5), 6, h, 64,
+            objs.append(fl.solid("%s%d" % (prefix, len(objs)), "WallTile", x, s + h * (i + 0.5), 6, h + 1, 64,
                                  box=(64, h), rotation=math.pi / 2))
     return objs
 
@@ -135,12 +137,16 @@ def rooms():
         ("Shelf1", "WorkbenchTop", 1220, -260, (192, 96), False),
         ("Crate2", "CrateTop", 660, -370, (64, 64), True),
         ("Crate3", "CrateTop", 730, -375, (64, 64), True),
-        # Hall: packing shelves along the north wall, out of the guard's way.
+        # Hall: packing shelves along the north wall and crates in its corner, out of the guard's way.
         ("HallShelf0", "WorkbenchTop", 1000, 620, (192, 96), False),
         ("HallShelf1", "WorkbenchTop", 1400, 620, (192, 96), False),
+        ("HallCrate0", "CrateTop", 650, 630, (64, 64), False),
+        ("HallCrate1", "CrateTop", 720, 630, (64, 64), False),
+        ("HallCrate2", "CrateTop", 650, 560, (64, 64), False),
     ])
-    # Caught players are brought back to the store, before the timed door.
-    objs.append(fl.checkpoint("CheckPoint1", 960, -250))
+    objs.append(fl.solid("Tree", "ChristmasTree", -350, 200, 8, 150, 150, box=(60, 50)))
+    # Caught players are brought back to the store, on the way from its doorway to the timed door.
+    objs.append(fl.checkpoint("CheckPoint1", 720, -130))
     return objs + fl.common()
 
 
