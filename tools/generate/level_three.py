@@ -188,8 +188,10 @@ def rooms():
         ("L3Shelf4", "CrateTop", 992, SHELF_Y, (64, 64), False),
         ("L3Shelf5", "CrateTop", 1056, SHELF_Y, (64, 64), False),
         ("L3Present3", "PresentRed", 864, SHELF_Y, (56, 56), False),
-        # Back workshop: a bench in the middle, crates in the south-east corner.
+        # Back workshop: benches of unwrapped toys, crates in the south-east corner.
         ("L3Workbench2", "WorkbenchTop", 1000, 150, (192, 96), False),
+        ("L3Workbench3", "WorkbenchTop", 560, 170, (192, 96), False),
+        ("L3Present5", "PresentBlue", 530, 170, (48, 48), False),
         ("L3Crate2", "CrateTop", 1272, 128, (64, 64), False),
         # Porch: crates against the snowy walls.
         ("L3Crate3", "CrateTop", 1664, 128, (64, 64), False),
