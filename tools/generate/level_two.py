@@ -45,7 +45,7 @@ FIRE_PATHS = {"L2MachineFire": [(1700, 330)]}
 
 # The machine along the hall's south wall: the bomb starts at MACHINE and rides east.
 MACHINE = (1380, 170)
-LIGHT_SECONDS = 20.0  # how long the hall stays dark
+LIGHT_SECONDS = 25.0  # how long the hall stays dark
 DOOR_SECONDS = 5.0    # how long the timed door stays open
 
 
