@@ -1,12 +1,15 @@
 """Level two: the packing room, the store behind it and the machine hall behind a timed door.
 
-    +------------------------+---------------------------------------+-------------+
-    | PACKING ROOM   [exit]  |  MACHINE HALL (its lights can go out) |   CLOSET    |
-    | (start, crafting)      |  evidence . . . guard's beat . . . . sPDoor Secret1 |
-    |                        |  light    lockers + the machine       +-------------+
-    |                        +---[timed door]-------------+
-    |           doorway        STORE: plate, informant    |
-    +------------------------+----------------------------+
+                          +-------------------------------------------+-----------+
+                          | MACHINE HALL (its lights can go out)      |  CLOSET   |
+    +-------[exit]--------+ crates   shelves     shelves     portrait sPDoor Secret1 |
+    | PACKING ROOM        |              . . guard's beat . . evidence  +-----------+
+    | (start, crafting)   | light  locker  [start]=belt=[end]  locker   |
+    |                     +--[timed door]--+----------------------------+
+    |                   doorway  STORE     |
+    |  players start       plates,         |
+    |                      informant       |
+    +--------------------------------------+
 
 The lesson: a floor plate opens the hall's door for a few seconds (a plate inside lets the players
 out again); the light switch by the door darkens the hall, and in the dark the guard sees only as
