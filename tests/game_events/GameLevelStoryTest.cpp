@@ -111,7 +111,7 @@ TEST(GameLevelStory, LevelFoursFinaleRunsFromTheSecondSabotageToTheWin) {
     scene.Step();
     EXPECT_TRUE(director->explosivesFired);
     EXPECT_TRUE(scene.Get<Sabotage>("L4Bomb1")->done);
-    EXPECT_FALSE(scene.Get<Sprite>("L4Crate1")->enabled) << "blown away";
+    EXPECT_FALSE(scene.Get<Sprite>("L4Toys0")->enabled) << "blown away";
     EXPECT_EQ(gSabotagesDone, 2);
 
     scene.Get<Sabotage>("L4Sabotage3")->Trigger();
