@@ -1,3 +1,4 @@
+#include <cmath>
 #include <vector>
 
 #include "Components/Transform.h"
@@ -43,7 +44,8 @@ bool DoorOpen(CoreEngine& e, const char* name) {
 // The guard walks his aisle westwards, far enough from its east end not to feel anyone there.
 bool GuardWalksWestFromTheEastEnd(CoreEngine& e) {
     Engine::PatrolAI* guard = Guard(e);
-    return guard && guard->state == Engine::kGuardPatrol && guard->heading.x < 0.0f && GuardX(e) < 990.0f;
+    return guard && guard->state == Engine::kGuardPatrol && guard->heading.x < -std::fabs(guard->heading.y) &&
+           GuardX(e) < 940.0f;
 }
 
 }  // namespace
@@ -72,13 +74,14 @@ void RouteLevelThree(LevelBot& bot, bool withSecrets) {
     if (!withSecrets) player1.insert(player1.begin(), BotPoint{-40, 100});
     bot.GoBoth(player1, {{40, 128}, {40, -100}, {300, -370}, {1150, -370}});
 
-    // The paint press at the east end of the guard's aisle, while he walks away west; then both
-    // through "cDoor1", opened by the second sabotage, before he turns.
+    // The paint press at the east end of the guard's aisle, while he walks away west and looks
+    // about at the far end; then both through "cDoor1", opened by the second sabotage, before he
+    // turns back east.
     bot.Until("the guard walks away west", GuardWalksWestFromTheEastEnd, 60 * 30)
-        .Go(1, {{1200, -230}})
+        .GoBoth({{1200, -230}}, {{1150, -300}})
         .Act(1, "L3Sabotage2")
         .Until("cDoor1 opens", [](CoreEngine& e) { return DoorOpen(e, "cDoor1"); }, 60)
-        .GoBoth({{1184, -100}, {1184, 200}}, {{1160, -230}, {1184, -100}, {1184, 150}});
+        .GoBoth({{1184, -100}, {1184, 200}}, {{1184, -100}, {1184, 130}});
 
     // The furnace: player 2 hides first, player 1 sets the fire and hides beside it.
     bot.Go(2, {{960, 400}})

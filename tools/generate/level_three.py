@@ -60,9 +60,13 @@ SABOTAGE1 = (-30, BELT_Y)            # the belt's motor
 SECRET1 = (-384, BELT_Y)             # where the light turns
 
 # The store: the guard walks the north aisle; shelves keep him from seeing the south aisle.
-GUARD_START = (600, -150)
+# He walks east to the press, back west, looks north and south at the west end (the shelves hide
+# the south aisle from him), then walks east again.
+GUARD_START = (680, -150)            # his aisle's west end, clear of the doorway from the start room
+GUARD_EAST_END = (1100, -150)
+GUARD_LOOKOUT = (680, -40)
 PATROL_PATHS = {
-    "L3GuardRound": [(1100, -150)],
+    "L3GuardRound": [GUARD_EAST_END, GUARD_START, GUARD_LOOKOUT],
 }
 SHELF_Y = -272                       # the row of shelves between the two aisles
 SABOTAGE2 = (1256, -150)             # the paint press at the north aisle's east end
