@@ -26,7 +26,8 @@ HALL_DOORWAY = (-160, 256)          # (centre y, height) of the opening in the d
 # on it at (400, 1650) and (600, 1650) and walks them up to y 1850, so nothing stands between those
 # points and the landing.
 STAIRS = dict(left=320, right=704, bottom=448, top=1728)  # wall centre lines x; y inside the wall rows
-STAIR_OPENING = (448, 576)          # wall tiles left out where the stairs meet a floor (x centres)
+# Where the stairs meet a floor, its wall is open across the whole stairwell: (centre x, width).
+STAIR_OPENING = (512, 320)
 
 # The main floor (upper floor): the landing above the stairs, the overseer's office in the north-east,
 # the press in the north-west.
@@ -148,8 +149,9 @@ def explosive(name, x, y, **logic):
 
 def gate(prefix, y, source):
     """Two door leaves filling the stairs' opening in a floor's wall."""
-    return [fl.solid("%s%d" % (prefix, i), source, x, y, 6, 128, 48, box=(128, 64))
-            for i, x in enumerate(STAIR_OPENING)]
+    x, w = STAIR_OPENING
+    return [fl.solid("%s%d" % (prefix, i), source, x + (i - 0.5) * w / 2, y, 6, w / 2 + 1, 48, box=(w / 2, 64))
+            for i in range(2)]
 
 
 # ---------------------------------------------------------------- the rooms
@@ -157,7 +159,7 @@ def gate(prefix, y, source):
 def rooms():
     """Floors and walls of the hall, the stairs, the main floor with the office, and the yard."""
     h = HALL
-    stairs = ((sum(STAIR_OPENING) / 2.0, 256),)  # the opening the stairs leave in a floor's wall
+    stairs = (STAIR_OPENING,)
     objs = room_floor("Floor", h)
     objs += room_walls("Wall", h, north=stairs)
     objs += vwall("Divider", HALL_DIVIDER_X, h["bottom"] + HALF, h["top"] - HALF, (HALL_DOORWAY,))
@@ -240,7 +242,8 @@ def finale():
     """The scripted escape: the blocker that closes the stairs, the explosives the trigger area sets
     off, the overseer's run, the overseer in the yard, the backup and the last explosive."""
     # Hidden until the first explosive shows it; a ghost until the players are up.
-    objs = [lp.ghost("blocker", "WallTile", 512, MAIN["bottom"], 6, 256, 64, enabled=False)]
+    objs = [lp.ghost("blocker", "WallTile", STAIR_OPENING[0], MAIN["bottom"], 6, STAIR_OPENING[1], 64,
+                      enabled=False)]
     objs.append(explosive("L4Bomb1", 512, 1560, fireToActivate="L4StairFire", listOfNPC="blocker"))
     objs.append(lp.fire("L4StairFire", "on_fire_0", 512, 1620, 140))
     # Inside the press: no player can reach it.
