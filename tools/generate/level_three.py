@@ -1,24 +1,24 @@
 """Level three: three sabotages in the wrapping works, each opening more of the way out.
 
-    +--------------------------+--------------------------+------Exit---+   north wall  y = 576
-    | WRAPPING HALL            | BACK WORKSHOP            | PORCH  mat  |
-    |  ~~ light ~~ S1 ~~ Sec1  |  furnace S3   lockers    |             |
-    |  belt                    |                     cp   cDoor2 (snow) |
-    |   switch                 |                          |             |
-    +----doorway---------------+-------------cDoor1-------+-------------+   y = 64
-    | START ROOM  informant    | STORE ROOM  guard's aisle     S2 |
-    |   players                |  - - - shelves - - -          lk |
-    |                        doorway  sneaking aisle                |
-    +--------------------------+----------------------------------+       south wall  y = -448
-   x = -448                   384                      1344          1728
+    +--------------------------+--------------------------+----Exit----+   north wall  y = 576
+    | WRAPPING HALL            | BACK WORKSHOP            |  PORCH mat |
+    | Sec1 ~~ light ~~ S1 ~~   | furnace S3  lockers      |            |
+    |         belt             |                          cDoor2 snow  |
+    |  bench        switch     |  bench      bench    cp  |            |
+    +--------doorway-----------+------------------cDoor1--+------------+   y = 64
+    | informant                | STORE lookout<-aisle->S2 |
+    |                          |   - - - shelves - - - lk |
+    |   players                 doorway  south aisle      |
+    +--------------------------+--------------------------+                  south wall  y = -448
+   x = -448                   384                        1344         1728
 
 The way: in the wrapping hall a camera's light sweeps the belt where "L3Sabotage1" sits; one
 player switches it off at the wall switch (dark for four seconds) while the other runs in. In the
-store a guard walks the north aisle from end to end; the players slip along the south aisle
-behind the shelves and reach "L3Sabotage2" at the aisle's east end while he walks away. Two
-sabotages open "cDoor1" into the back workshop; the third, at the furnace, sends the guard running
-to the fire, so the players hide in the lockers beside it until he stands sweating; it also
-opened "cDoor2" to the porch, where both stand on the mat to leave.
+store a guard walks the north aisle from end to end and looks about at its west end; the players
+slip along the south aisle behind the shelves and reach "L3Sabotage2" at the aisle's east end
+while he walks away. Two sabotages open "cDoor1" into the back workshop; the third, at the
+furnace, sends the guard running to the fire, so the players hide in the lockers beside it until
+he stands sweating; it also opened "cDoor2" to the porch, where both stand on the mat to leave.
 "Secret1" lies where the light turns at the belt's west end; the informant takes it in the start room.
 Coordinates are world units; walls are 64 thick and lie on the lines below.
 """
@@ -82,7 +82,7 @@ FIRE_PATHS = {
 }
 CHECKPOINT = (CDOOR1_X, 192)         # inside cDoor1: a caught player comes back here
 
-INFORMANT = (-296, -16, True)         # in a vent in the start room's north wall
+INFORMANT = (-296, -16, True)        # in a vent in the start room's north wall
 EXIT_DOOR = (EXIT_X, Y_NORTH, 0)     # walks the players out upwards
 
 
