@@ -4,8 +4,8 @@ close behind them. Stepping off the landing sets off the explosives that draw th
 of his office; the third sabotage at the office desk sends the backup after the overseer, who has run
 out into the yard.
 
-World units, y up. Walls are 128 by 64 tiles on the rooms' edges, so the rooms are whole tiles wide
-and a whole number of tiles plus 64 tall.
+World units, y up. Rooms are given by their walls' centre lines; the walls are runs of tiles of about
+128 by 64, the horizontal ones running over the corners.
 """
 
 import math
@@ -66,7 +66,7 @@ SANTA_RUN = (512, 1300)             # on the stairs, above the gate; he vanishes
 SANTA = (512, 3250)                 # where the backup catches him in the yard
 WORKER = (880, 3250)                # the backup, in a straight line east of him
 INFORMANT = (210, 1880, False)
-MAIN_FLOOR_TILE = (405, 2009)       # the main floor's tile the camera climbs to ("mainFloor")
+MAIN_FLOOR_AT = (512, 2000)         # the camera climbs to the main floor's tile nearest this ("mainFloor")
 LANDING_CHECKPOINTS = (("CheckPoint2", 400, 1910), ("CheckPoint3", 576, 1910))
 TRIGGER_AREA = (512, 1940, 320, 120)  # x, y, width, height: just north of where the walk ends
 
@@ -169,10 +169,9 @@ def rooms():
         objs += vwall("Stair" + side, x, STAIRS["bottom"], STAIRS["top"])
     objs += gate("L4StairGate", h["top"], "newDoorH_0")
     m = MAIN
-    objs += room_floor("MainFloor", m)
-    for o in objs:
-        if o.name.startswith("MainFloor") and _at(o, MAIN_FLOOR_TILE):
-            o.name = "mainFloor"
+    tiles = room_floor("MainFloor", m)
+    min(tiles, key=lambda t: _distance(t, MAIN_FLOOR_AT)).name = "mainFloor"
+    objs += tiles
     objs += room_walls("MainWall", m, south=stairs, north=stairs)
     # The back door the overseer runs out of (he passes through it).
     objs += gate("L4BackDoor", m["top"], "doorH_0")
@@ -187,9 +186,9 @@ def rooms():
     return objs
 
 
-def _at(o, point):
-    t = dict(o.components[1][1])
-    return abs(t["translationX"] - point[0]) < 2 and abs(t["translationY"] - point[1]) < 2
+def _distance(o, point):
+    t = dict(o.components)["Transform"]
+    return math.hypot(t["translationX"] - point[0], t["translationY"] - point[1])
 
 
 def hall():
