@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Components/Transform.h"
+#include "Game/Logic/AreaAudioCues/AreaAudioCues.h"
 #include "Game/Logic/Brick/Brick.h"
 #include "Game/Logic/ConditionalDoor/ConditionalDoor.h"
 #include "Game/Logic/Door/Door.h"
@@ -174,6 +175,11 @@ void RouteLevelOne(LevelBot& bot, bool withSecrets) {
     bot.Go(1, {{kBesideInformant.x, kHallY}, kWaitAtDoor1});
     CrossWhileTheGuardWalksAway(bot, false, IntoTheOffice);
     bot.Go(1, {kDeskCorner, kOfficeSide, kInStore})
+        .Until("the overseer shouts at the store door", [](CoreEngine& e) {
+            GameObject* cue = e.FindObject("SantaIntroCue");
+            auto* logic = cue ? cue->GetComponent<Engine::AreaAudioCues>() : nullptr;
+            return logic && logic->spoken;
+        }, 30)
         .Act(1, "Evidence2")
         .Go(1, {kInStore, kOfficeSide, kDeskCorner, kInOffice});
     CrossWhileTheGuardWalksAway(bot, false, ToTheInformant);

@@ -147,6 +147,7 @@ def rooms():
         ("Crate0", "CrateTop", 1000, -384, (64, 64), False),
         ("Crate1", "CrateTop", 1064, -384, (64, 64), False),
         ("Crate2", "CrateTop", 1600, -384, (64, 64), False),
+        ("Workbench2", "WorkbenchTop", 1300, -376, (192, 96), False),
         # Office: the desk, and a shelf of crates with the secret behind it.
         ("Desk0", "WorkbenchTop", 960, 300, (192, 96), False),
         ("Shelf0", "CrateTop", 640, 360, (64, 64), False),
@@ -191,7 +192,8 @@ def pieces():
 
 def lesson_pieces():
     """The overseer's lesson: the text boxes, his pop-up and lines, the furnace's radio and arrow;
-    and the cue at the store's door that starts the informant's chain."""
+    and the cue at the store's door that starts the informant's chain. The cue comes before the
+    director in the file, so its voice is the one registered under "santaIntro"."""
     boxes = Obj("GameText").add("GameText", colorR=0.17, colorG=0.11, colorB=0.08, translationZ=fl.HUD_DEPTH - 10,
                                 maxTextShow=3, maxTextCount=3, fadingTime=0.5, perCharacter=0.05, speed=1.0,
                                 fadingSpeed=1.0)
@@ -203,11 +205,12 @@ def lesson_pieces():
     radio_text = fl.transform(Obj("RadioText").add("SpriteText", text=" ", colorR=0.0, colorG=0.0, colorB=0.0),
                               -10, 415, 7, 1.0, 1.0).add("RadioText")
     arrow = fl.sprite_obj("FurnaceArrow", "arrow_0", fx, fy + fs / 2 + 32, 9, 64, 64, enabled=False).add("Arrow")
-    cue_x, cue_y, cue_w, cue_h = X_STORE + 80, DOOR2_Y, 96, 160
+    # In the store's doorway; the line is the one its voice speaks.
+    cue_x, cue_y, cue_w, cue_h = X_STORE, DOOR2_Y, 96, 160
     cue = fl.sprite_obj("SantaIntroCue", "GameObjects/WhiteBlock.png", cue_x, cue_y, 1, cue_w, cue_h, enabled=False)
     lp.body(cue, cue_x, cue_y, cue_w, cue_h, state=2)
     cue.add("AreaAudioCues", Character=0, audio="santaIntro",
-            speechText="Oi! Who is rummaging in my store? \n Back to the belt, the lot of you!")
+            speechText="Quit dawdling in the doorway! \n Those presents will not wrap themselves!")
     return [boxes, popup, lines, radio, radio_text, arrow, cue]
 
 
