@@ -94,6 +94,14 @@ LevelBot& LevelBot::Tap(int player) {
     });
 }
 
+LevelBot& LevelBot::HoldAction(int player, bool down) {
+    return Add("player " + std::to_string(player) + (down ? " holds" : " lets go of") + " the action key", 2,
+               [player, down](LevelBot& bot) {
+                   bot.platform.SetKey(bot.KeysOf(player).action, down);
+                   return true;
+               });
+}
+
 LevelBot& LevelBot::Wait(int frames) {
     auto left = std::make_shared<int>(frames);
     return Add("wait " + std::to_string(frames) + " frames", frames + 1, [left](LevelBot&) { return (*left)-- <= 0; });

@@ -17,6 +17,7 @@
 //   within `arrival` units. Routes go in straight lines, so waypoints go round walls.
 // - Act walks towards the object's centre until the player touches it (its boxes overlap), lets
 //   the walk keys go, and taps the action key.
+// - Hold a machine's end with HoldAction(player, true) ... HoldAction(player, false).
 // - A caught player fails the route at once (the designer's route walked into a guard's sight),
 //   unless AllowCatch() was called.
 // - The players are the objects "Player1" and "Player2" of the running level.
@@ -47,6 +48,8 @@ public:
     LevelBot& GoBoth(std::vector<BotPoint> player1, std::vector<BotPoint> player2, int budget = kDefaultBudget);
     LevelBot& Act(int player, const std::string& objectName, int budget = kDefaultBudget);
     LevelBot& Tap(int player);  // the action key, down for one frame
+    // The action key held down (from the next frame on) until HoldAction(player, false).
+    LevelBot& HoldAction(int player, bool down);
     LevelBot& Wait(int frames);
     LevelBot& Until(const std::string& what, Condition condition, int budget = kDefaultBudget);
     // Runs code once when the route reaches it (for checks along the way).

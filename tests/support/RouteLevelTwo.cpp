@@ -9,7 +9,6 @@
 #include "Game/Logic/PlayerLogic/PlayerLogic.h"
 #include "Game/Shared/Objectives.h"
 #include "LevelRoutes.h"
-#include "Platform/Platform.h"
 
 namespace QuilloTest {
 
@@ -31,18 +30,6 @@ bool DoorPassable(CoreEngine& engine, const char* name) {
 int GuardState(CoreEngine& engine) {
     auto* guard = Part<Engine::PatrolAI>(engine, "L2Guard1");
     return guard ? guard->state : -1;
-}
-
-// The machine's two ends are held, not tapped: both players keep their action keys down on the
-// fake keyboard, as two people would, until the bomb has gone off.
-LevelBot& HoldAction(LevelBot& bot, int player, bool down) {
-    return bot.Do("player " + std::to_string(player) + (down ? " holds" : " lets go of") + " the action key",
-                  [&bot, player, down](CoreEngine&) {
-                      Engine::GameObject* object = bot.PlayerObject(player);
-                      auto* logic = object ? object->GetComponent<Engine::PlayerLogic>() : nullptr;
-                      auto* keyboard = dynamic_cast<Engine::Platform::FakeBackend*>(&Engine::Platform::CurrentBackend());
-                      if (logic && keyboard) keyboard->SetKey(logic->keyBindings.keyboardAction & 0xFF, down);
-                  });
 }
 
 }  // namespace
@@ -78,14 +65,14 @@ void RouteLevelTwo(LevelBot& bot, bool withSecrets) {
         return guard && at && guard->state == Engine::kGuardPatrol && guard->heading.x < 0.0f &&
                at->translation.x < 1650.0f;
     }, 12 * 60);
-    HoldAction(bot, 1, true);
-    HoldAction(bot, 2, true);
+    bot.HoldAction(1, true);
+    bot.HoldAction(2, true);
     bot.Until("the bomb reaches the far machine", [](CoreEngine& e) {
         auto* end = Part<Engine::AdvancedSabotage>(e, "L2SaboEnd");
         return end && end->exploded;
     }, 8 * 60);
-    HoldAction(bot, 1, false);
-    HoldAction(bot, 2, false);
+    bot.HoldAction(1, false);
+    bot.HoldAction(2, false);
 
     // The guard runs to the fire: into the lockers beside the machine until he stands in a panic.
     bot.Act(2, "L2Locker2").Act(1, "L2Locker1");
