@@ -138,7 +138,7 @@ def rooms():
     objs += walls()
     objs += fl.props([
         # Workshop: benches in the middle, the tree and presents by the start, away from the guard's run.
-        ("Workbench0", "WorkbenchTop", -250, -60, (192, 96), False),
+        ("Workbench0", "WorkbenchTop", -260, -60, (160, 80), False),
         ("Workbench1", "WorkbenchTop", 160, -120, (192, 96), False),
         ("Present0", "PresentRed", 300, -380, (56, 56), False),
         ("Present1", "PresentGreen", 360, -380, (56, 56), False),
