@@ -97,6 +97,21 @@ TEST_F(CameraTest, DisabledCameraDoesNothing) {
     EXPECT_FLOAT_EQ(graphic->zoom, 2.0f);
 }
 
+// A script that moved the view while the camera was off (the finale's climb) hands it back there.
+TEST_F(CameraTest, FollowingResumesFromTheViewOthersPlacedNotFromWhereItLeftOff) {
+    PlayerLogic* player = MakePlayer("Player1", 1, 0.0f, 0.0f);
+    CameraLogic* camera = MakeCamera();
+    camera->Initialize();
+    camera->disabled = true;
+    SetCameraCentre(Vec2(0.0f, 2000.0f));
+    PositionOf(player).y = 1900.0f;
+    Frames(camera, 3);
+    camera->disabled = false;
+    Frames(camera, 1);
+    EXPECT_GE(CameraCentre().y, 1900.0f);
+    EXPECT_LE(CameraCentre().y, 2000.0f);
+}
+
 struct ZoomCase {
     LevelId level;
     float startZoom;

@@ -50,7 +50,12 @@ bool CameraLogic::Initialize() {
 }
 
 bool CameraLogic::Update() {
-    if (disabled) return true;
+    if (disabled) {
+        // Others place the view meanwhile: following resumes from where they left it.
+        const Vec2 centre = CameraCentre();
+        followCentre = Vec3(centre.x, centre.y, 0.0f);
+        return true;
+    }
     if (panning)
         PanStep();
     else
