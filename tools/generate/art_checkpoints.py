@@ -1,6 +1,7 @@
 """Checkpoint pads: a round workshop mat with a lantern post, one flag per player who has it.
 
-Frames, in this order: nobody, player 1 (red), player 2 (green), both.
+Frames, in this order: nobody, player 1 (red), player 2 (green), both. Also the welcome mat that
+shows where both players stand to leave by an exit door ("WelcomeMat").
 """
 
 import math
@@ -44,7 +45,20 @@ def checkpoint(player1, player2, size=64):
     return art.finish(img)
 
 
+def welcome_mat(w=160, h=96):
+    """A doormat seen from above: a woven border, two pairs of footprints pointing at the door."""
+    img = art.canvas(w, h)
+    d = ImageDraw.Draw(img)
+    art.rect(d, (6, 10, w - 6, h - 10), MAT, width=2, radius=8)
+    art.rect(d, (16, 20, w - 16, h - 20), WOOL, width=1, radius=5)
+    for cx in (w * 0.3, w * 0.7):
+        for dx, dy in ((-9, 6), (9, -6)):
+            art.ellipse(d, (cx + dx - 6, h / 2 + dy - 12, cx + dx + 6, h / 2 + dy + 10), art.darker(MAT, 30))
+    return art.finish(img)
+
+
 def make(ctx):
     frames = [("checkPoint_%d" % i, checkpoint(p1, p2))
               for i, (p1, p2) in enumerate(((False, False), (True, False), (False, True), (True, True)))]
+    frames.append(("WelcomeMat", welcome_mat()))
     ctx.atlas("Checkpoints", frames, width=256)

@@ -182,10 +182,13 @@ def informant(x, y, vent):
 def exit_door(x, y, direction):
     """The exit door and the mat the players stand on: direction 0 walks them out upwards through
     the top wall, 1 downwards through the bottom one."""
-    mat = ghost("ExitMat", "checkPoint_0", x, y + (110 if direction else -110), 2, 160, 96)
+    my = y + (110 if direction else -110)
+    # The exit hides its indicator: a plain mat under it shows the players where to stand.
+    look = sprite_obj("ExitWelcomeMat", "WelcomeMat", x, my, 1, 160, 96)
+    mat = ghost("ExitMat", "checkPoint_0", x, my, 2, 160, 96)
     door = solid("ExitDoor", "exitDoor_0", x, y, 3, 128, 96).add("ConditionalDoor", triggersEndGame=True,
                                                                  idcName="ExitMat", direction=direction)
-    return [mat, door]
+    return [look, mat, door]
 
 
 def level_events(number, explosives=""):
