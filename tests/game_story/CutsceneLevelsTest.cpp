@@ -163,6 +163,7 @@ TEST_F(Cutscenes, TheContractWaitsForItsSignatureAndLevelOneFollowsFourSecondsAf
     EXPECT_EQ(run.endFrame, -1);  // three thousand frames without a signature
 
     int waiting = -1;
+    bool signedSeen = false;
     std::vector<ContractRun> runs;
     for (int visit = 0; visit < 2; ++visit) {
         runs.push_back(PlayContract(*this, [&](CoreEngine&, int frame, LevelCutScene1& scene) {
@@ -170,11 +171,14 @@ TEST_F(Cutscenes, TheContractWaitsForItsSignatureAndLevelOneFollowsFourSecondsAf
             if (scene.stage == LevelCutScene1::kStageSigning && waiting < 0) waiting = frame;
             if (scene.stage == LevelCutScene1::kStageSigning && frame == waiting + 30) Tap('M');
             if (scene.stage == LevelCutScene1::kStageSigned) {
-                EXPECT_TRUE(SoundPlaying("sign"));
+                // The signature's sound starts with the signing (and is over long before the level).
+                if (!signedSeen) EXPECT_TRUE(SoundPlaying("sign"));
+                signedSeen = true;
                 EXPECT_FALSE(SoundPlaying("Cutscene1"));
             }
         }));
         waiting = -1;
+        signedSeen = false;
         EXPECT_EQ(runs.back().next, LevelIds::One);
     }
     for (const ContractRun& r : runs) {

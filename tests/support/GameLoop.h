@@ -80,6 +80,7 @@ struct GameLoop : ::testing::Test {
     QuilloTest::DataSandbox sandbox;
     QuilloTest::CaptureStdout out;
     Platform::FakeBackend* platform = nullptr;
+    AudioLayer::FakeBackend* audio = nullptr;  // its clock moves on with the loop's
     std::unique_ptr<CoreEngine> engine;
     std::shared_ptr<LoopSteps> director;
     std::vector<int> released;  // keys tapped this frame, let go in the next
@@ -94,7 +95,11 @@ struct GameLoop : ::testing::Test {
         std::memset(gKeyboardPrevious, 0, sizeof gKeyboardPrevious);
         for (auto& lock : gControllerLocks) lock = ControllerLock{};
         ReleaseAudio();
-        AudioLayer::SelectBackend([] { return std::make_unique<AudioLayer::FakeBackend>(); });
+        AudioLayer::SelectBackend([this] {
+            auto backend = std::make_unique<AudioLayer::FakeBackend>();
+            audio = backend.get();
+            return backend;
+        });
         InitAudio();
         engine = std::make_unique<CoreEngine>();
         director = std::make_shared<LoopSteps>(engine.get());
@@ -107,6 +112,7 @@ struct GameLoop : ::testing::Test {
         engine->ClearObjects();
         engine.reset();
         ReleaseAudio();
+        audio = nullptr;
         AudioLayer::SelectBackend(nullptr);
         Platform::UseSdlBackend();
         SetTickSource(nullptr);
@@ -120,6 +126,8 @@ struct GameLoop : ::testing::Test {
         engine->previousLevelId = from;
         director->visited.clear();
         director->step = [this, step](CoreEngine& e, int frame) {
+            // Sounds play for their length on the loop's clock, so voices end and their end actions run.
+            if (audio) audio->Advance(static_cast<double>(kFrameTicks) / 1e7);
             for (int key : released) platform->SetKey(key, false);
             released.clear();
             step(e, frame);
