@@ -76,48 +76,13 @@ TRIGGER_AREA = (512, 1940, 320, 120)  # x, y, width, height: just north of where
 HALF = 32  # half a wall's thickness
 
 
-def _spans(lo, hi, gaps):
-    """The stretches of [lo, hi] left once the (centre, width) gaps are cut out."""
-    spans, at = [], lo
-    for centre, width in sorted(gaps):
-        spans.append((at, centre - width / 2))
-        at = centre + width / 2
-    spans.append((at, hi))
-    return [(a, b) for a, b in spans if b - a > 1]
-
-
-def _tiles(length):
-    n = max(1, round(length / 128.0))
-    return n, length / float(n)
-
-
-def hwall(prefix, y, x0, x1, gaps=()):
-    """A horizontal wall from x0 to x1 in tiles of about 128; gaps = (centre x, width) left open."""
-    objs = []
-    for a, b in _spans(x0, x1, gaps):
-        n, w = _tiles(b - a)
-        objs += [fl.solid("%s%d" % (prefix, len(objs) + i), "WallTile", a + w * (i + 0.5), y, 6, w + 1, 64,
-                          box=(w, 64)) for i in range(n)]
-    return objs
-
-
-def vwall(prefix, x, y0, y1, gaps=()):
-    """A vertical wall from y0 to y1; gaps = (centre y, height) left open."""
-    objs = []
-    for a, b in _spans(y0, y1, gaps):
-        n, h = _tiles(b - a)
-        objs += [fl.solid("%s%d" % (prefix, len(objs) + i), "WallTile", x, a + h * (i + 0.5), 6, h + 1, 64,
-                          box=(64, h), rotation=math.pi / 2) for i in range(n)]
-    return objs
-
-
 def room_walls(prefix, room, south=(), north=(), west=(), east=()):
     """A room's four walls: the horizontal ones run over the corners, the vertical ones between them."""
     left, right, bottom, top = room["left"], room["right"], room["bottom"], room["top"]
-    return (hwall(prefix + "South", bottom, left - HALF, right + HALF, south)
-            + hwall(prefix + "North", top, left - HALF, right + HALF, north)
-            + vwall(prefix + "West", left, bottom + HALF, top - HALF, west)
-            + vwall(prefix + "East", right, bottom + HALF, top - HALF, east))
+    return (lp.hwall(prefix + "South", left - HALF, right + HALF, bottom, south)
+            + lp.hwall(prefix + "North", left - HALF, right + HALF, top, north)
+            + lp.vwall(prefix + "West", left, bottom + HALF, top - HALF, west)
+            + lp.vwall(prefix + "East", right, bottom + HALF, top - HALF, east))
 
 
 def room_floor(prefix, room, source="GameObjects/WoodFloor.png"):
@@ -162,11 +127,11 @@ def rooms():
     stairs = (STAIR_OPENING,)
     objs = room_floor("Floor", h)
     objs += room_walls("Wall", h, north=stairs)
-    objs += vwall("Divider", HALL_DIVIDER_X, h["bottom"] + HALF, h["top"] - HALF, (HALL_DOORWAY,))
+    objs += lp.vwall("Divider", HALL_DIVIDER_X, h["bottom"] + HALF, h["top"] - HALF, (HALL_DOORWAY,))
     # The back stairs, shut at the hall by the gate the second sabotage blows.
     objs += stair_steps("Stairs")
     for side, x in (("West", STAIRS["left"]), ("East", STAIRS["right"])):
-        objs += vwall("Stair" + side, x, STAIRS["bottom"], STAIRS["top"])
+        objs += lp.vwall("Stair" + side, x, STAIRS["bottom"], STAIRS["top"])
     objs += gate("L4StairGate", h["top"], "newDoorH_0")
     m = MAIN
     tiles = room_floor("MainFloor", m)
@@ -176,8 +141,8 @@ def rooms():
     # The back door the overseer runs out of (he passes through it).
     objs += gate("L4BackDoor", m["top"], "doorH_0")
     o = OFFICE
-    objs += hwall("OfficeSouth", o["bottom"], o["left"] - HALF, o["right"] - HALF)
-    objs += vwall("OfficeWest", o["left"], o["bottom"] + HALF, o["top"] - HALF, (OFFICE_DOORWAY,))
+    objs += lp.hwall("OfficeSouth", o["left"] - HALF, o["right"] - HALF, o["bottom"])
+    objs += lp.vwall("OfficeWest", o["left"], o["bottom"] + HALF, o["top"] - HALF, (OFFICE_DOORWAY,))
     objs += room_floor("Yard", YARD, source="GameObjects/SnowGround.png")
     objs.append(fl.snowfall("YardSnowfall", 512, YARD["top"], 2400))
     # Trees in the yard, clear of the overseer's run (x 512) and of the backup's (y 3250).

@@ -21,7 +21,6 @@ informant has said so, and both players stand on the mat in the snowy porch to l
 Coordinates are world units; walls are 64 thick and lie on the lines below.
 """
 
-import math
 
 import files_levels as fl
 import levelpieces as lp
@@ -78,51 +77,17 @@ LOCKERS = [("L1Locker1", 648, -16),  # in the hall's corner between the two door
 
 # ---------------------------------------------------------------- walls
 
-def _solid_spans(a, b, gaps):
-    """The parts of [a, b] outside the gaps (centre, width)."""
-    spans, start = [], a
-    for centre, width in sorted(gaps):
-        spans.append((start, centre - width / 2))
-        start = centre + width / 2
-    spans.append((start, b))
-    return [(s, e) for s, e in spans if e - s > 0]
-
-
-def _tile_centres(s, e):
-    """128-long tiles from s to e; a last tile that would run past e overlaps the one before."""
-    centres, c = [], s + 64
-    while c + 64 <= e:
-        centres.append(c)
-        c += 128
-    if c - 64 < e:
-        centres.append(e - 64)
-    return centres
-
-
-def hwall(prefix, x0, x1, y, gaps=()):
-    """A horizontal wall from x0 to x1 with doorways (centre x, width)."""
-    xs = [c for s, e in _solid_spans(x0, x1, gaps) for c in _tile_centres(s, e)]
-    return [fl.solid("%s%d" % (prefix, n), "WallTile", x, y, 6, 128, 64) for n, x in enumerate(xs)]
-
-
-def vwall(prefix, x, y0, y1, gaps=()):
-    """A vertical wall from y0 to y1 (between the faces of the walls it meets) with doorways."""
-    ys = [c for s, e in _solid_spans(y0, y1, gaps) for c in _tile_centres(s, e)]
-    return [fl.solid("%s%d" % (prefix, n), "WallTile", x, y, 6, 128, 64, box=(64, 128), rotation=math.pi / 2)
-            for n, y in enumerate(ys)]
-
-
 def walls():
     """The outer walls run over the corners; the inner ones meet the faces of the walls they join."""
     half = 32
-    objs = hwall("L1WallSouth", X_WEST - half, X_PORCH + half, Y_SOUTH)
-    objs += hwall("L1WallNorth", X_WEST - half, X_EAST + half, Y_NORTH)
-    objs += hwall("L1WallHall", X_HALL, X_PORCH + half, Y_HALL, gaps=[(CDOOR1_X, 128), (EXIT_X, 128)])
-    objs += vwall("L1WallWest", X_WEST, Y_SOUTH + half, Y_NORTH - half)
-    objs += vwall("L1WallWorkshop", X_HALL, Y_SOUTH + half, Y_NORTH - half, gaps=[(DOOR1_Y, 128)])
-    objs += vwall("L1WallOffice", X_STORE, Y_HALL + half, Y_NORTH - half, gaps=[(DOOR2_Y, 128)])
-    objs += vwall("L1WallEast", X_EAST, Y_SOUTH + half, Y_NORTH - half, gaps=[(CDOOR2_Y, 128)])
-    objs += vwall("L1WallPorch", X_PORCH, Y_SOUTH + half, Y_HALL - half)
+    objs = lp.hwall("L1WallSouth", X_WEST - half, X_PORCH + half, Y_SOUTH)
+    objs += lp.hwall("L1WallNorth", X_WEST - half, X_EAST + half, Y_NORTH)
+    objs += lp.hwall("L1WallHall", X_HALL, X_PORCH + half, Y_HALL, gaps=[(CDOOR1_X, 128), (EXIT_X, 128)])
+    objs += lp.vwall("L1WallWest", X_WEST, Y_SOUTH + half, Y_NORTH - half)
+    objs += lp.vwall("L1WallWorkshop", X_HALL, Y_SOUTH + half, Y_NORTH - half, gaps=[(DOOR1_Y, 128)])
+    objs += lp.vwall("L1WallOffice", X_STORE, Y_HALL + half, Y_NORTH - half, gaps=[(DOOR2_Y, 128)])
+    objs += lp.vwall("L1WallEast", X_EAST, Y_SOUTH + half, Y_NORTH - half, gaps=[(CDOOR2_Y, 128)])
+    objs += lp.vwall("L1WallPorch", X_PORCH, Y_SOUTH + half, Y_HALL - half)
     return objs
 
 

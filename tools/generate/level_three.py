@@ -88,48 +88,18 @@ EXIT_DOOR = (EXIT_X, Y_NORTH, 0)     # walks the players out upwards
 
 # ---------------------------------------------------------------- walls
 
-def _spans(a, b, gaps):
-    """The parts of [a, b] outside the gaps (centre, width)."""
-    spans, start = [], a
-    for centre, width in sorted(gaps):
-        spans.append((start, centre - width / 2.0))
-        start = centre + width / 2.0
-    spans.append((start, b))
-    return [(s, e) for s, e in spans if e - s > 0]
-
-
-def _pieces(s, e):
-    """Equal wall pieces, about 128 long, that fill [s, e]: (centre, length)."""
-    n = max(1, int(math.ceil((e - s) / 128.0 - 0.01)))
-    length = (e - s) / n
-    return [(s + length * (i + 0.5), length) for i in range(n)]
-
-
-def hwall(prefix, x0, x1, y, gaps=()):
-    """A horizontal wall from x0 to x1 with doorways (centre x, width)."""
-    pieces = [p for s, e in _spans(x0, x1, gaps) for p in _pieces(s, e)]
-    return [levels.solid("%s%d" % (prefix, n), "WallTile", x, y, 6, length, 64) for n, (x, length) in enumerate(pieces)]
-
-
-def vwall(prefix, x, y0, y1, gaps=()):
-    """A vertical wall from y0 to y1 (between the faces of the walls it meets) with doorways."""
-    pieces = [p for s, e in _spans(y0, y1, gaps) for p in _pieces(s, e)]
-    return [levels.solid("%s%d" % (prefix, n), "WallTile", x, y, 6, length, 64, box=(64, length), rotation=math.pi / 2)
-            for n, (y, length) in enumerate(pieces)]
-
-
 def walls():
-    objs = hwall("L3WallSouth", X_WEST - HALF, X_EAST + HALF, Y_SOUTH)
-    objs += hwall("L3WallNorth", X_WEST - HALF, X_PORCH + HALF, Y_NORTH, gaps=[(EXIT_X, 128)])
-    objs += hwall("L3WallMid", X_WEST + HALF, X_MID - HALF, Y_MID, gaps=[HALL_DOORWAY])
-    objs += hwall("L3WallStore", X_MID + HALF, X_EAST - HALF, Y_MID, gaps=[(CDOOR1_X, 128)])
-    objs += hwall("L3WallPorchSouth", X_EAST + HALF, X_PORCH + HALF, Y_MID)
-    objs += vwall("L3WallWest", X_WEST, Y_SOUTH + HALF, Y_NORTH - HALF)
-    objs += vwall("L3WallStartEast", X_MID, Y_SOUTH + HALF, Y_MID + HALF, gaps=[STORE_DOORWAY])
-    objs += vwall("L3WallHallEast", X_MID, Y_MID + HALF, Y_NORTH - HALF)
-    objs += vwall("L3WallStoreEast", X_EAST, Y_SOUTH + HALF, Y_MID + HALF)
-    objs += vwall("L3WallWorkshopEast", X_EAST, Y_MID + HALF, Y_NORTH - HALF, gaps=[(CDOOR2_Y, 128)])
-    objs += vwall("L3WallPorchEast", X_PORCH, Y_MID + HALF, Y_NORTH - HALF)
+    objs = lp.hwall("L3WallSouth", X_WEST - HALF, X_EAST + HALF, Y_SOUTH)
+    objs += lp.hwall("L3WallNorth", X_WEST - HALF, X_PORCH + HALF, Y_NORTH, gaps=[(EXIT_X, 128)])
+    objs += lp.hwall("L3WallMid", X_WEST + HALF, X_MID - HALF, Y_MID, gaps=[HALL_DOORWAY])
+    objs += lp.hwall("L3WallStore", X_MID + HALF, X_EAST - HALF, Y_MID, gaps=[(CDOOR1_X, 128)])
+    objs += lp.hwall("L3WallPorchSouth", X_EAST + HALF, X_PORCH + HALF, Y_MID)
+    objs += lp.vwall("L3WallWest", X_WEST, Y_SOUTH + HALF, Y_NORTH - HALF)
+    objs += lp.vwall("L3WallStartEast", X_MID, Y_SOUTH + HALF, Y_MID + HALF, gaps=[STORE_DOORWAY])
+    objs += lp.vwall("L3WallHallEast", X_MID, Y_MID + HALF, Y_NORTH - HALF)
+    objs += lp.vwall("L3WallStoreEast", X_EAST, Y_SOUTH + HALF, Y_MID + HALF)
+    objs += lp.vwall("L3WallWorkshopEast", X_EAST, Y_MID + HALF, Y_NORTH - HALF, gaps=[(CDOOR2_Y, 128)])
+    objs += lp.vwall("L3WallPorchEast", X_PORCH, Y_MID + HALF, Y_NORTH - HALF)
     return objs
 
 

@@ -20,7 +20,6 @@ it. The overseer's portrait beside the east door opens the closet with the secre
 Coordinates are world units; walls are given by their centre lines and are 64 thick.
 """
 
-import math
 
 import files_levels as fl
 import levelpieces as lp
@@ -54,45 +53,6 @@ DOOR_SECONDS = 5.0    # how long the timed door stays open
 
 # ---------------------------------------------------------------- walls
 
-def _tiles(length):
-    """Equal tiles, none longer than a wall tile, that cover a run exactly."""
-    n = max(1, int(math.ceil(length / 128.0 - 1e-6)))
-    return n, length / float(n)
-
-
-def _spans(a, b, doorways):
-    """The parts of a..b left after the doorways (centre, width)."""
-    spans, start = [], a
-    for centre, width in sorted(doorways):
-        spans.append((start, centre - width / 2.0))
-        start = centre + width / 2.0
-    spans.append((start, b))
-    return [(s, e) for s, e in spans if e - s > 0.5]
-
-
-def hwall(prefix, y, x0, x1, doorways=()):
-    """A horizontal wall whose tiles run from x0 to x1 (outer ends), doorways left open. Each tile
-    is drawn one unit longer than its step, so no seams show."""
-    objs = []
-    for s, e in _spans(x0, x1, doorways):
-        n, w = _tiles(e - s)
-        for i in range(n):
-            objs.append(fl.solid("%s%d" % (prefix, len(objs)), "WallTile", s + w * (i + 0.5), y, 6, w + 1, 64,
-                                 box=(w, 64)))
-    return objs
-
-
-def vwall(prefix, x, y0, y1, doorways=()):
-    """A vertical wall whose tiles run from y0 to y1 (outer ends), doorways left open."""
-    objs = []
-    for s, e in _spans(y0, y1, doorways):
-        n, h = _tiles(e - s)
-        for i in range(n):
-            objs.append(fl.solid("%s%d" % (prefix, len(objs)), "WallTile", x, s + h * (i + 0.5), 6, h + 1, 64,
-                                 box=(64, h), rotation=math.pi / 2))
-    return objs
-
-
 def walls():
     """Horizontal walls run over the corners; vertical ones run between them, so every corner and
     join is closed."""
@@ -102,21 +62,21 @@ def walls():
     cl, cr, cb, ct = CLOSET
     objs = []
     # South: the packing room and the store share one wall.
-    objs += hwall("WallSouth", pb, pl - HALF, sr + HALF)
+    objs += lp.hwall("WallSouth", pl - HALF, sr + HALF, pb)
     # The packing room's north wall with the exit, up to the hall's west wall.
-    objs += hwall("WallPackingNorth", pt, pl - HALF, hl - HALF, [EXIT_DOOR[:1] + (128,)])
+    objs += lp.hwall("WallPackingNorth", pl - HALF, hl - HALF, pt, [EXIT_DOOR[:1] + (128,)])
     # The store's north wall is the hall's south wall, with the timed door.
-    objs += hwall("WallHallSouth", hb, hl - HALF, hr + HALF, [HALL_DOOR])
+    objs += lp.hwall("WallHallSouth", hl - HALF, hr + HALF, hb, [HALL_DOOR])
     # North: the hall and the closet share one wall.
-    objs += hwall("WallNorth", ht, hl - HALF, cr + HALF)
-    objs += hwall("WallClosetSouth", cb, cl + HALF, cr + HALF)
-    objs += vwall("WallPackingWest", pl, pb + HALF, pt - HALF)
+    objs += lp.hwall("WallNorth", hl - HALF, cr + HALF, ht)
+    objs += lp.hwall("WallClosetSouth", cl + HALF, cr + HALF, cb)
+    objs += lp.vwall("WallPackingWest", pl, pb + HALF, pt - HALF)
     # x = 576: packing room | store below the hall's south wall, packing room | hall above it.
-    objs += vwall("WallStoreWest", sl, sb + HALF, st - HALF, [STORE_DOORWAY])
-    objs += vwall("WallHallWest", hl, hb + HALF, ht - HALF)
-    objs += vwall("WallStoreEast", sr, sb + HALF, st - HALF)
-    objs += vwall("WallHallEast", hr, hb + HALF, ht - HALF, [CLOSET_DOOR])
-    objs += vwall("WallClosetEast", cr, cb + HALF, ct - HALF)
+    objs += lp.vwall("WallStoreWest", sl, sb + HALF, st - HALF, [STORE_DOORWAY])
+    objs += lp.vwall("WallHallWest", hl, hb + HALF, ht - HALF)
+    objs += lp.vwall("WallStoreEast", sr, sb + HALF, st - HALF)
+    objs += lp.vwall("WallHallEast", hr, hb + HALF, ht - HALF, [CLOSET_DOOR])
+    objs += lp.vwall("WallClosetEast", cr, cb + HALF, ct - HALF)
     return objs
 
 

@@ -6,6 +6,8 @@ security camera. The levels themselves are laid out in level_one.py to level_fou
 Coordinates are world units.
 """
 
+import math
+
 from levels import Obj, body, room_walls, solid, sprite_obj, transform
 
 import art_sabotage
@@ -160,3 +162,38 @@ def write_paths(ctx, patrol, fire):
         ctx.file("PatrolPath/%s.txt" % name, path_text(points))
     for name, points in fire.items():
         ctx.file("PutFirePath/%s.txt" % name, path_text(points))
+
+
+# ---------------------------------------------------------------- walls with doorways
+
+def wall_spans(a, b, gaps):
+    """The stretches of [a, b] left once the (centre, width) gaps are cut out."""
+    spans, start = [], a
+    for centre, width in sorted(gaps):
+        spans.append((start, centre - width / 2.0))
+        start = centre + width / 2.0
+    spans.append((start, b))
+    return [(s, e) for s, e in spans if e - s > 0.5]
+
+
+def wall_tiles(s, e):
+    """Equal wall tiles, none longer than 128, that cover [s, e] exactly: (centre, length)."""
+    n = max(1, int(math.ceil((e - s) / 128.0 - 1e-6)))
+    length = (e - s) / float(n)
+    return [(s + length * (i + 0.5), length) for i in range(n)]
+
+
+def hwall(prefix, x0, x1, y, gaps=()):
+    """A horizontal wall whose tiles run from x0 to x1 (their outer ends), doorways (centre x, width)
+    left open. Each tile is drawn one unit longer than its box, so no seams show."""
+    tiles = [t for s, e in wall_spans(x0, x1, gaps) for t in wall_tiles(s, e)]
+    return [solid("%s%d" % (prefix, n), "WallTile", x, y, 6, length + 1, 64, box=(length, 64))
+            for n, (x, length) in enumerate(tiles)]
+
+
+def vwall(prefix, x, y0, y1, gaps=()):
+    """A vertical wall from y0 to y1 (between the faces of the walls it meets), doorways (centre y,
+    height) left open."""
+    tiles = [t for s, e in wall_spans(y0, y1, gaps) for t in wall_tiles(s, e)]
+    return [solid("%s%d" % (prefix, n), "WallTile", x, y, 6, length + 1, 64, box=(64, length), rotation=math.pi / 2)
+            for n, (y, length) in enumerate(tiles)]
