@@ -4,9 +4,18 @@
 // loading page and opening seconds are the caller's (see LevelRun).
 // withSecrets: the route also finds the level's optional evidence and hands it in.
 
+#include <string>
+
 #include "LevelBot.h"
 
 namespace QuilloTest {
+
+// A component of the running level's object of that name, or none: for the routes' waits.
+template <class T>
+T* PartOf(Engine::CoreEngine& engine, const std::string& objectName) {
+    Engine::GameObject* object = engine.FindObject(objectName);
+    return object ? object->template GetComponent<T>() : nullptr;
+}
 
 void RouteLevelOne(LevelBot& bot, bool withSecrets);
 void RouteLevelTwo(LevelBot& bot, bool withSecrets);

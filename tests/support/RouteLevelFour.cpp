@@ -8,13 +8,11 @@ namespace QuilloTest {
 namespace {
 
 Engine::PatrolAI* Guard(Engine::CoreEngine& engine, const char* name) {
-    Engine::GameObject* object = engine.FindObject(name);
-    return object ? object->GetComponent<Engine::PatrolAI>() : nullptr;
+    return PartOf<Engine::PatrolAI>(engine, name);
 }
 
 Engine::Transform* Where(Engine::CoreEngine& engine, const char* name) {
-    Engine::GameObject* object = engine.FindObject(name);
-    return object ? object->GetComponent<Engine::Transform>() : nullptr;
+    return PartOf<Engine::Transform>(engine, name);
 }
 
 }  // namespace

@@ -13,31 +13,22 @@ namespace {
 
 using Engine::CoreEngine;
 
-Engine::PatrolAI* Guard(CoreEngine& e) {
-    Engine::GameObject* guard = e.FindObject("L3Guard1");
-    return guard ? guard->GetComponent<Engine::PatrolAI>() : nullptr;
-}
+Engine::PatrolAI* Guard(CoreEngine& e) { return PartOf<Engine::PatrolAI>(e, "L3Guard1"); }
 
 float GuardX(CoreEngine& e) {
-    Engine::GameObject* guard = e.FindObject("L3Guard1");
-    auto* at = guard ? guard->GetComponent<Engine::Transform>() : nullptr;
+    auto* at = PartOf<Engine::Transform>(e, "L3Guard1");
     return at ? at->translation.x : 0.0f;
 }
 
-Engine::SecurityCamera* Camera(CoreEngine& e) {
-    Engine::GameObject* camera = e.FindObject("SecurityCam1");
-    return camera ? camera->GetComponent<Engine::SecurityCamera>() : nullptr;
-}
+Engine::SecurityCamera* Camera(CoreEngine& e) { return PartOf<Engine::SecurityCamera>(e, "SecurityCam1"); }
 
 float CameraX(CoreEngine& e) {
-    Engine::GameObject* camera = e.FindObject("SecurityCam1");
-    auto* at = camera ? camera->GetComponent<Engine::Transform>() : nullptr;
+    auto* at = PartOf<Engine::Transform>(e, "SecurityCam1");
     return at ? at->translation.x : 0.0f;
 }
 
 bool DoorOpen(CoreEngine& e, const char* name) {
-    Engine::GameObject* door = e.FindObject(name);
-    auto* logic = door ? door->GetComponent<Engine::ConditionalDoor>() : nullptr;
+    auto* logic = PartOf<Engine::ConditionalDoor>(e, name);
     return logic && logic->isOpen;
 }
 

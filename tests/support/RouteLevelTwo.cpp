@@ -16,19 +16,13 @@ namespace {
 
 using Engine::CoreEngine;
 
-template <typename T>
-T* Part(CoreEngine& engine, const char* name) {
-    Engine::GameObject* object = engine.FindObject(name);
-    return object ? object->GetComponent<T>() : nullptr;
-}
-
 bool DoorPassable(CoreEngine& engine, const char* name) {
-    auto* body = Part<Engine::RigidBody>(engine, name);
+    auto* body = PartOf<Engine::RigidBody>(engine, name);
     return body && body->dynamicState == Engine::RigidBody::kGhost;
 }
 
 int GuardState(CoreEngine& engine) {
-    auto* guard = Part<Engine::PatrolAI>(engine, "L2Guard1");
+    auto* guard = PartOf<Engine::PatrolAI>(engine, "L2Guard1");
     return guard ? guard->state : -1;
 }
 
@@ -46,7 +40,7 @@ void RouteLevelTwo(LevelBot& bot, bool withSecrets) {
     // The lights out: in the dark the guard sees only his flashlight's short cone.
     bot.Act(1, "LightSwitch1");
     bot.Until("the guard is in the dark", [](CoreEngine& e) {
-        auto* guard = Part<Engine::PatrolAI>(e, "L2Guard1");
+        auto* guard = PartOf<Engine::PatrolAI>(e, "L2Guard1");
         return guard && !guard->lightsOn;
     });
 
@@ -54,21 +48,21 @@ void RouteLevelTwo(LevelBot& bot, bool withSecrets) {
     bot.GoBoth({{680, 150}, {1180, 150}}, {{1790, 130}, {1790, 150}});
     bot.Act(1, "L2SaboLoader");
     bot.Until("the bomb is loaded", [](CoreEngine& e) {
-        auto* bomb = Part<Engine::AdvancedSabotage>(e, "L2SaboBomb");
+        auto* bomb = PartOf<Engine::AdvancedSabotage>(e, "L2SaboBomb");
         return bomb && bomb->loaded;
     });
     bot.Go(1, {{1300, 150}});
     // Set it off while he walks west: his run to the fire then starts from the far end of his beat.
     bot.Until("the guard walks west", [](CoreEngine& e) {
-        auto* guard = Part<Engine::PatrolAI>(e, "L2Guard1");
-        auto* at = Part<Engine::Transform>(e, "L2Guard1");
+        auto* guard = PartOf<Engine::PatrolAI>(e, "L2Guard1");
+        auto* at = PartOf<Engine::Transform>(e, "L2Guard1");
         return guard && at && guard->state == Engine::kGuardPatrol && guard->heading.x < 0.0f &&
                at->translation.x < 1650.0f;
     }, 12 * 60);
     bot.HoldAction(1, true);
     bot.HoldAction(2, true);
     bot.Until("the bomb reaches the far machine", [](CoreEngine& e) {
-        auto* end = Part<Engine::AdvancedSabotage>(e, "L2SaboEnd");
+        auto* end = PartOf<Engine::AdvancedSabotage>(e, "L2SaboEnd");
         return end && end->exploded;
     }, 8 * 60);
     bot.HoldAction(1, false);
@@ -87,7 +81,7 @@ void RouteLevelTwo(LevelBot& bot, bool withSecrets) {
         bot.Go(2, {{1790, 160}, {1800, 300}, {1800, 480}});
         bot.Act(2, "SantaPoster");
         bot.Until("the closet door is open", [](CoreEngine& e) {
-            auto* door = Part<Engine::Door>(e, "sPDoor");
+            auto* door = PartOf<Engine::Door>(e, "sPDoor");
             return door && door->open;
         });
         bot.Go(2, {{1900, 512}, {2150, 512}});
@@ -104,7 +98,7 @@ void RouteLevelTwo(LevelBot& bot, bool withSecrets) {
     bot.Until("the evidence is handed in", [](CoreEngine&) { return Engine::gRequiredEvidenceDelivered == 1; }, 60);
     if (withSecrets)
         bot.Until("the secret is handed in", [](CoreEngine& e) {
-            auto* secret = Part<Engine::Evidence>(e, "Secret1");
+            auto* secret = PartOf<Engine::Evidence>(e, "Secret1");
             return secret && !secret->uncollected;
         }, 60);
 
