@@ -13,6 +13,7 @@
 #include "Audio/SoundManager.h"
 #include "AudioLayer/ClockedBackend.h"
 #include "Core/CoreEngine.h"
+#include "FakeDevices.h"
 #include "Graphics/Graphic.h"
 #include "Input/Input.h"
 #include "Logic/LogicController.h"
@@ -80,7 +81,6 @@ struct GameLoop : ::testing::Test {
     QuilloTest::DataSandbox sandbox;
     QuilloTest::CaptureStdout out;
     Platform::FakeBackend* platform = nullptr;
-    AudioLayer::FakeBackend* audio = nullptr;  // its clock moves on with the loop's
     std::unique_ptr<CoreEngine> engine;
     std::shared_ptr<LoopSteps> director;
     std::vector<int> released;  // keys tapped this frame, let go in the next
@@ -89,18 +89,8 @@ struct GameLoop : ::testing::Test {
         for (const char* part :
              {"Level", "PatrolPath", "PutFirePath", "Art/Spritesheet", "Audio", "Controls", "Startup", "Evidence"})
             sandbox.CopyFromRepo(part);
-        platform = &Platform::UseFakeBackend();
+        platform = &UseFakeDevices();
         SetTickSource(ReadFakeTicks);
-        std::memset(gKeyboardState, 0, sizeof gKeyboardState);
-        std::memset(gKeyboardPrevious, 0, sizeof gKeyboardPrevious);
-        for (auto& lock : gControllerLocks) lock = ControllerLock{};
-        ReleaseAudio();
-        AudioLayer::SelectBackend([this] {
-            auto backend = std::make_unique<AudioLayer::FakeBackend>();
-            audio = backend.get();
-            return backend;
-        });
-        InitAudio();
         engine = std::make_unique<CoreEngine>();
         director = std::make_shared<LoopSteps>(engine.get());
         engine->systems = {std::make_shared<Window>(engine.get()), std::make_shared<LogicController>(engine.get()),
@@ -111,10 +101,7 @@ struct GameLoop : ::testing::Test {
     void TearDown() override {
         engine->ClearObjects();
         engine.reset();
-        ReleaseAudio();
-        audio = nullptr;
-        AudioLayer::SelectBackend(nullptr);
-        Platform::UseSdlBackend();
+        ReleaseFakeDevices();
         SetTickSource(nullptr);
         std::memset(gKeyboardPrevious, 0, sizeof gKeyboardPrevious);
         gStopRequested = 0;
@@ -127,7 +114,7 @@ struct GameLoop : ::testing::Test {
         director->visited.clear();
         director->step = [this, step](CoreEngine& e, int frame) {
             // Sounds play for their length on the loop's clock, so voices end and their end actions run.
-            if (audio) audio->Advance(static_cast<double>(kFrameTicks) / 1e7);
+            if (AudioLayer::FakeBackend* audio = FakeAudio()) audio->Advance(static_cast<double>(kFrameTicks) / 1e7);
             for (int key : released) platform->SetKey(key, false);
             released.clear();
             step(e, frame);

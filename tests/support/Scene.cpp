@@ -1,5 +1,7 @@
 #include "Scene.h"
 
+#include "FakeDevices.h"
+
 #include <cstring>
 #include <filesystem>
 #include <sstream>
@@ -48,7 +50,6 @@ struct Scene::Impl {
     DataSandbox sandbox;
     CaptureStdout capture;
     Platform::FakeBackend* platform = nullptr;
-    AudioLayer::FakeBackend* audio = nullptr;
     double savedFrameTime = gFrameTime;
     std::unique_ptr<CoreEngine> engine;
     std::unique_ptr<SceneLevel> level;
@@ -68,18 +69,7 @@ void Scene::Impl::Start() {
                 sandbox.CopyFromRepo(part);
 
     // Keys and controller locks start released, whatever an earlier scene left.
-    std::memset(gKeyboardState, 0, sizeof gKeyboardState);
-    std::memset(gKeyboardPrevious, 0, sizeof gKeyboardPrevious);
-    std::memset(gTypingPrevious, 0, sizeof gTypingPrevious);
-    for (auto& lock : gControllerLocks) lock = ControllerLock{};
-    platform = &Platform::UseFakeBackend();
-    ReleaseAudio();
-    AudioLayer::SelectBackend([this] {
-        auto backend = std::make_unique<AudioLayer::FakeBackend>();
-        audio = backend.get();
-        return backend;
-    });
-    InitAudio();
+    platform = &UseFakeDevices();
 
     engine = std::make_unique<CoreEngine>();
     auto window = std::make_shared<Window>(engine.get());
@@ -124,7 +114,7 @@ void Scene::Impl::OneFrame() {
     gFrameTime = options.frameTime;
     level->Update();
     for (System* system : running) system->Update();
-    if (audio) audio->Advance(options.frameTime);
+    if (AudioLayer::FakeBackend* audio = FakeAudio()) audio->Advance(options.frameTime);
     UpdateAudio();
     engine->DeveloperKeys();
     ++frame;
@@ -145,9 +135,7 @@ Scene::~Scene() {
     impl->LevelEnd();
     impl->engine->ClearObjects();
     impl->engine.reset();
-    ReleaseAudio();
-    AudioLayer::SelectBackend(nullptr);
-    Platform::UseSdlBackend();
+    ReleaseFakeDevices();
     gFrameTime = impl->savedFrameTime;
 }
 
