@@ -2,7 +2,6 @@
 // level is left for its successor and its evidence progress file holds what the route handed in.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "Game/Shared/LevelIds.h"
@@ -24,15 +23,6 @@ struct RouteCase {
 };
 void PrintTo(const RouteCase& c, std::ostream* os) { *os << c.name; }
 
-std::function<void(LevelBot&)> RouteOf(const RouteCase& c) {
-    switch (c.level) {
-        case LevelIds::One: return [c](LevelBot& bot) { RouteLevelOne(bot, c.withSecrets); };
-        case LevelIds::Two: return [c](LevelBot& bot) { RouteLevelTwo(bot, c.withSecrets); };
-        case LevelIds::Three: return [c](LevelBot& bot) { RouteLevelThree(bot, c.withSecrets); };
-        default: return [](LevelBot& bot) { RouteLevelFour(bot); };
-    }
-}
-
 struct Route : LevelRun, ::testing::WithParamInterface<RouteCase> {};
 
 TEST_P(Route, WinsTheLevelAndLeavesForItsSuccessor) {
@@ -41,7 +31,7 @@ TEST_P(Route, WinsTheLevelAndLeavesForItsSuccessor) {
     for (const char* file : {"OptionalEvidences14.txt", "OptionalEvidences18.txt", "OptionalEvidences26.txt",
                              "OptionalEvidences27.txt"})
         sandbox.Write(std::string("Evidence/") + file, "");
-    const LevelOutcome outcome = Play(c.level, RouteOf(c));
+    const LevelOutcome outcome = Play(c.level, RouteFor(c.level, c.withSecrets));
     EXPECT_EQ(outcome.failure, "");
     EXPECT_EQ(outcome.next, c.successor) << "after " << outcome.frames << " frames";
     if (c.evidenceFile) EXPECT_EQ(sandbox.Read(std::string("Evidence/") + c.evidenceFile), c.evidence);

@@ -60,10 +60,7 @@ TEST_P(WholeGame, FromTheLogosThroughEveryLevelToAnEndingTheCreditsAndTheMenu) {
             if (frame == 1) {
                 platform->SetKey(Vk::Space, false);
                 bot = std::make_unique<LevelBot>(e, *platform);
-                if (level == LevelIds::One) RouteLevelOne(*bot, c.withSecrets);
-                if (level == LevelIds::Two) RouteLevelTwo(*bot, c.withSecrets);
-                if (level == LevelIds::Three) RouteLevelThree(*bot, c.withSecrets);
-                if (level == LevelIds::Four) RouteLevelFour(*bot);
+                RouteFor(level, c.withSecrets)(*bot);
             }
             if (e.nextLevelId != level) {
                 bot->Stop();

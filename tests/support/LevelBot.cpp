@@ -118,21 +118,14 @@ LevelBot& LevelBot::Do(const std::string& what, std::function<void(CoreEngine&)>
     });
 }
 
-LevelBot& LevelBot::AllowCatch(bool allow) {
-    allowCatch = allow;
-    return *this;
-}
-
 void LevelBot::Update() {
     for (int key : tapped) platform.SetKey(key, false);
     tapped.clear();
     if (!failure.empty() || current >= steps.size()) return;
-    if (!allowCatch) {
-        for (int player = 1; player <= 2; ++player) {
-            GameObject* object = PlayerObject(player);
-            auto* logic = object ? object->GetComponent<PlayerLogic>() : nullptr;
-            if (logic && logic->caught) return Fail("player " + std::to_string(player) + " was caught");
-        }
+    for (int player = 1; player <= 2; ++player) {
+        GameObject* object = PlayerObject(player);
+        auto* logic = object ? object->GetComponent<PlayerLogic>() : nullptr;
+        if (logic && logic->caught) return Fail("player " + std::to_string(player) + " was caught");
     }
     Step& step = steps[current];
     if (++step.frames > step.budget) return Fail("did not finish in " + std::to_string(step.budget) + " frames");

@@ -18,8 +18,7 @@
 // - Act walks towards the object's centre until the player touches it (its boxes overlap), lets
 //   the walk keys go, and taps the action key.
 // - Hold a machine's end with HoldAction(player, true) ... HoldAction(player, false).
-// - A caught player fails the route at once (the designer's route walked into a guard's sight),
-//   unless AllowCatch() was called.
+// - A caught player fails the route at once (the designer's route walked into a guard's sight).
 // - The players are the objects "Player1" and "Player2" of the running level.
 
 #include <functional>
@@ -55,7 +54,6 @@ public:
     // Runs code once when the route reaches it (for checks along the way).
     LevelBot& Do(const std::string& what, std::function<void(Engine::CoreEngine&)> action);
 
-    LevelBot& AllowCatch(bool allow = true);
     float arrival = 10.0f;
 
     // ---- Running ----
@@ -100,7 +98,6 @@ private:
     std::vector<Step> steps;
     size_t current = 0;
     std::string failure;
-    bool allowCatch = false;
     std::vector<int> tapped;  // action keys down this frame, let go at the next Update
 };
 

@@ -1,6 +1,7 @@
 #include "LevelRoutes.h"
 
 #include "Game/Logic/PlayerLogic/PlayerLogic.h"
+#include "Game/Shared/LevelIds.h"
 
 namespace QuilloTest {
 
@@ -13,6 +14,16 @@ void WaitForTheOpening(LevelBot& bot) {
         }
         return true;
     });
+}
+
+std::function<void(LevelBot&)> RouteFor(Engine::LevelId level, bool withSecrets) {
+    switch (level) {
+        case Engine::LevelIds::One: return [withSecrets](LevelBot& bot) { RouteLevelOne(bot, withSecrets); };
+        case Engine::LevelIds::Two: return [withSecrets](LevelBot& bot) { RouteLevelTwo(bot, withSecrets); };
+        case Engine::LevelIds::Three: return [withSecrets](LevelBot& bot) { RouteLevelThree(bot, withSecrets); };
+        case Engine::LevelIds::Four: return [](LevelBot& bot) { RouteLevelFour(bot); };
+        default: return nullptr;
+    }
 }
 
 }  // namespace QuilloTest

@@ -4,6 +4,7 @@
 // loading page and opening seconds are the caller's (see LevelRun).
 // withSecrets: the route also finds the level's optional evidence and hands it in.
 
+#include <functional>
 #include <string>
 
 #include "LevelBot.h"
@@ -21,6 +22,8 @@ void RouteLevelOne(LevelBot& bot, bool withSecrets);
 void RouteLevelTwo(LevelBot& bot, bool withSecrets);
 void RouteLevelThree(LevelBot& bot, bool withSecrets);
 void RouteLevelFour(LevelBot& bot);
+// The route of a game level by its id (level four has no secrets); none for other levels.
+std::function<void(LevelBot&)> RouteFor(Engine::LevelId level, bool withSecrets);
 
 // Waits out the level's opening seconds (the players stand frozen while the countdown shows).
 void WaitForTheOpening(LevelBot& bot);

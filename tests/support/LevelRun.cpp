@@ -36,7 +36,6 @@ LevelOutcome LevelRun::Play(Engine::LevelId level, const std::function<void(Leve
             return Quit();
         }
     });
-    outcome.routeDone = bot && bot->Done();
     if (bot) bot->Stop();
     return outcome;
 }

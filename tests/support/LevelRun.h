@@ -15,7 +15,6 @@ struct LevelOutcome {
     Engine::LevelId next = 0;  // where the game went from the level (0: it did not leave)
     int frames = 0;            // frames the level ran
     std::string failure;       // the route's failure, or why the run stopped
-    bool routeDone = false;    // every step of the route finished
 };
 
 struct LevelRun : GameLoop {
