@@ -6,11 +6,10 @@ the follow camera, checkpoints and the end-of-level overlay "EndGameObj". The la
 their own pieces here.
 """
 
-import math
 import os
 
 import levels
-from levels import Obj, player, room_walls, snowfall, solid, sprite_obj, transform
+from levels import Obj, player, snowfall, solid, sprite_obj, transform  # noqa: F401 (snowfall: for the levels)
 
 # Script components of the game levels, with their property tables (key, type, default).
 SCHEMAS = dict(levels.SCHEMAS)
@@ -63,31 +62,6 @@ def floor(prefix, left, right, bottom, top, source="GameObjects/WoodFloor.png"):
     # One unit wider and taller than the step, so no seams show.
     return [sprite_obj("%s%d" % (prefix, j * nx + i), source, left + w * (i + 0.5), bottom + h * (j + 0.5), 0,
                        w + 1, h + 1) for j in range(ny) for i in range(nx)]
-
-
-def wall_run(prefix, x0, x1, y, gap=None):
-    """A horizontal inner wall from x0 to x1; gap = (centre, width) left open."""
-    objs, n = [], 0
-    x = x0 + 64
-    while x < x1:
-        if not gap or abs(x - gap[0]) >= gap[1] / 2:
-            objs.append(solid("%s%d" % (prefix, n), "WallTile", x, y, 6, 128, 64))
-            n += 1
-        x += 128
-    return objs
-
-
-def wall_column(prefix, x, y0, y1, gap=None):
-    """A vertical inner wall from y0 to y1; gap = (centre, height) left open."""
-    objs, n = [], 0
-    y = y0 + 64
-    while y < y1:
-        if not gap or abs(y - gap[0]) >= gap[1] / 2:
-            objs.append(solid("%s%d" % (prefix, n), "WallTile", x, y, 6, 128, 64, box=(64, 128),
-                              rotation=math.pi / 2))
-            n += 1
-        y += 128
-    return objs
 
 
 def checkpoint(name, x, y):

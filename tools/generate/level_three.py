@@ -182,23 +182,12 @@ def rooms():
 
 # ---------------------------------------------------------------- the job
 
-def sweeping_camera(name, at, sweep, switch_name, switch_at):
-    """A camera's light that sweeps east from `at` by `sweep` and back, and the wall switch that
-    darkens it for a few seconds."""
-    x, y = at
-    cam = lp.ghost(name, "GameObjects/securityCameraLight.png", x, y, 2, 150, 150, box=(110, 110))
-    # Nature 1: back and forth on one axis; movement 3: east first.
-    cam.add("SecurityCamera", cameraNature=1, cameraState=1, cameraMovement=3, lengthX=sweep, lengthY=0,
-            speedModifier=1.0)
-    switch = fl.solid(switch_name, "lightswitch_1", *switch_at, 6, 64, 64).add("SecuritySwitch", camerasName=name)
-    return [cam, switch]
-
-
 def pieces():
     objs = [lp.conditional_door("cDoor1", CDOOR1_X, Y_MID, True),
             lp.conditional_door("cDoor2", X_EAST, CDOOR2_Y, False)]
     # The camera sweeps east and back along the belt (back and forth on one axis).
-    objs += sweeping_camera("SecurityCam1", CAMERA_START, CAMERA_SWEEP, "CameraSwitch1", CAMERA_SWITCH)
+    objs += lp.security_camera("SecurityCam1", *CAMERA_START, CAMERA_SWEEP, 0, "CameraSwitch1", CAMERA_SWITCH, nature=1,
+                               movement=3)
     objs += lp.sabotage_point("L3Sabotage1", *SABOTAGE1, compulsory=True, fireToActivate="L3BeltFire")
     objs.append(lp.fire("L3BeltFire", "small_fire_0", SABOTAGE1[0] + 40, BELT_Y + 8, 64, smoke=False))
     objs += lp.sabotage_point("L3Sabotage2", *SABOTAGE2, compulsory=True, fireToActivate="L3PressFire")

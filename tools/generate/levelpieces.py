@@ -8,7 +8,7 @@ Coordinates are world units.
 
 import math
 
-from levels import Obj, body, room_walls, solid, sprite_obj, transform
+from levels import Obj, body, solid, sprite_obj, transform
 
 import art_sabotage
 import files_guards
@@ -31,18 +31,6 @@ def ghost(name, source, x, y, z, w, h, box=None, **sprite):
     o = sprite_obj(name, source, x, y, z, w, h, **sprite)
     bw, bh = box if box else (w, h)
     return body(o, x, y, bw, bh, state=2)
-
-
-def floor(prefix, left, right, bottom, top):
-    import files_levels
-    return files_levels.floor(prefix, left, right, bottom, top)
-
-
-def wing(prefix, left, right, bottom, top):
-    """A room east of a level's hall: its floor and its walls but the west one (the hall's wall)."""
-    west = {("left", y) for y in range(bottom + 96, top, 128)}
-    return floor(prefix + "Floor", left, right, bottom, top) + room_walls(prefix + "Wall", left, right, bottom, top,
-                                                                        gaps=west)
 
 
 # ---------------------------------------------------------------- the crafting corner
@@ -136,10 +124,12 @@ def locker(name, x, y):
     return solid(name, "locker_0", x, y, 5, 64, 96).add("LockerLogic")
 
 
-def security_camera(name, x, y, length_x, length_y, switch_name, switch_at):
+def security_camera(name, x, y, length_x, length_y, switch_name, switch_at, nature=0, movement=0):
+    """A camera's light and the wall switch that darkens it for a few seconds. nature 1 sweeps back and
+    forth on one axis; movement 3 starts east."""
     cam = ghost(name, "GameObjects/securityCameraLight.png", x, y, 2, 150, 150, box=(110, 110))
-    cam.add("SecurityCamera", cameraNature=0, cameraState=1, cameraMovement=0, lengthX=length_x, lengthY=length_y,
-            speedModifier=1.0)
+    cam.add("SecurityCamera", cameraNature=nature, cameraState=1, cameraMovement=movement, lengthX=length_x,
+            lengthY=length_y, speedModifier=1.0)
     switch = solid(switch_name, "lightswitch_1", *switch_at, 6, 64, 64).add("SecuritySwitch", camerasName=name)
     return [cam, switch]
 
