@@ -38,10 +38,9 @@ GameObject* LockerLogic::FindTouchingPlayer() {
         auto player = entry.lock();
         PlayerLogic* logic = PlayerOf(player.get());
         if (!logic) continue;
-        WithdrawAction(logic, owner);
-        if (CollisionQuery(owner, player.get()) == 0) continue;
-        OfferAction(logic, owner);
-        return player.get();
+        const bool touching = CollisionQuery(owner, player.get()) != 0;
+        RefreshOffer(logic, owner, touching);
+        if (touching) return player.get();
     }
     return nullptr;
 }

@@ -49,9 +49,8 @@ int SecuritySwitch::TouchingPlayerNumber() {
         if (!player->GetComponent<BoxCollision>() || !player->GetComponent<RigidBody>()) continue;
         PlayerLogic* logic = PlayerOf(player);
         const bool touching = CollisionQuery(owner, player) != 0;
-        WithdrawAction(logic, owner);
+        RefreshOffer(logic, owner, touching && !pressed);
         if (!touching) continue;
-        if (!pressed) OfferAction(logic, owner);
         if (player->name == "Player1") return 1;
         if (player->name == "Player2") return 2;
     }
