@@ -166,17 +166,11 @@ bool PatrolAI::Initialize() {
     heading = Unit(heading) * speed;
 
     if (Sprite* s = OwnSprite()) s->frameDelay = kAnimationDelay;
-    if (santaAnimation) {
-        walkLeft = LoadAtlasAnimation("santa_left", owner);
-        walkRight = LoadAtlasAnimation("santa_right", owner);
-        walkBack = LoadAtlasAnimation("santa_back", owner);
-        walkFront = LoadAtlasAnimation("santa_front", owner);
-    } else {
-        walkLeft = LoadAtlasAnimation("guard_left", owner);
-        walkRight = LoadAtlasAnimation("guard_right", owner);
-        walkBack = LoadAtlasAnimation("guard_back", owner);
-        walkFront = LoadAtlasAnimation("guard_front", owner);
-    }
+    const std::string walker = santaAnimation ? "santa_" : "guard_";
+    walkLeft = LoadAtlasAnimation(walker + "left", owner);
+    walkRight = LoadAtlasAnimation(walker + "right", owner);
+    walkBack = LoadAtlasAnimation(walker + "back", owner);
+    walkFront = LoadAtlasAnimation(walker + "front", owner);
     idleLeft = LoadAtlasAnimation("guard_idle_left", owner);
     idleRight = LoadAtlasAnimation("guard_idle_right", owner);
     idleBack = LoadAtlasAnimation("guard_idle_back", owner);
