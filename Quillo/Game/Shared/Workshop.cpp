@@ -14,6 +14,19 @@ namespace {
 constexpr float kItemScale = 75.0f;
 constexpr float kItemMass = 10.0f;
 
+// Shows or hides the item, sets whether it can be grabbed, stops its body and moves it; answers the body.
+RigidBody* PutItem(GameObject* item, bool shown, bool grabbable, const Vec3& position) {
+    auto [sprite, transform, body, brick] = item->GetComponents<Sprite, Transform, RigidBody, Brick>();
+    if (sprite) sprite->enabled = shown;
+    if (brick) brick->grabbable = grabbable;
+    if (body) {
+        body->force = Vec3();
+        body->velocity = Vec3();
+    }
+    if (transform) transform->translation = position;
+    return body;
+}
+
 }  // namespace
 
 GameObject* CreatePoolItem(const std::string& spriteSource, const std::string& kind, float boxSize) {
@@ -37,16 +50,10 @@ GameObject* CreatePoolItem(const std::string& spriteSource, const std::string& k
 
 void Park(GameObject* item) {
     if (!item) return;
-    auto [sprite, transform, body, brick] = item->GetComponents<Sprite, Transform, RigidBody, Brick>();
-    if (sprite) sprite->enabled = false;
-    if (brick) brick->grabbable = false;
-    if (body) {
-        body->force = Vec3();
-        body->velocity = Vec3();
+    if (RigidBody* body = PutItem(item, false, false, Vec3(kParkingX, kParkingY, 0.0f))) {
         body->dynamicState = RigidBody::kGhost;
         body->kineticFriction = RigidBody().kineticFriction;  // a carried item's friction goes
     }
-    if (transform) transform->translation = Vec3(kParkingX, kParkingY, 0.0f);
 }
 
 bool IsParked(GameObject* item) {
@@ -58,15 +65,7 @@ bool IsParked(GameObject* item) {
 }
 
 void ReleaseAt(GameObject* item, const Vec3& position, bool grabbable) {
-    if (!item) return;
-    auto [sprite, transform, body, brick] = item->GetComponents<Sprite, Transform, RigidBody, Brick>();
-    if (sprite) sprite->enabled = true;
-    if (brick) brick->grabbable = grabbable;
-    if (body) {
-        body->force = Vec3();
-        body->velocity = Vec3();
-    }
-    if (transform) transform->translation = position;
+    if (item) PutItem(item, true, grabbable, position);
 }
 
 bool IsCarried(const GameObject* item) {
