@@ -7,6 +7,7 @@
 
 #include "Core/CoreEngine.h"
 #include "Core/Utility.h"
+#include "Game/Editor/EditorWidgets.h"
 #include "Graphics/Graphic.h"
 #include "Input/Input.h"
 #include "Particles/ParticleController.h"
@@ -26,6 +27,8 @@ void ResetEditorTestState() {
 
 namespace {
 
+constexpr int kListRows = 6;  // the height of every list box here
+
 Graphic* Renderer() { return gCoreEngine ? gCoreEngine->GetSystem<Graphic>() : nullptr; }
 
 const std::vector<TextureAtlas>& Atlases() {
@@ -39,23 +42,6 @@ void Send(const std::string& text) {
 }
 
 bool ControlDown() { return KeyDown(Vk::Control) || KeyDown(Vk::LControl) || KeyDown(Vk::RControl); }
-
-bool NameGetter(void* data, int index, const char** text) {
-    const auto* names = static_cast<const std::vector<std::string>*>(data);
-    if (index < 0 || static_cast<size_t>(index) >= names->size()) return false;
-    *text = (*names)[static_cast<size_t>(index)].c_str();
-    return true;
-}
-
-// A list box over names; the picked index, or -1.
-int NameList(const char* label, const std::vector<std::string>& names) {
-    int current = -1;
-    std::vector<std::string>* data = const_cast<std::vector<std::string>*>(&names);
-    if (ImGui::ListBox(label, &current, NameGetter, data, static_cast<int>(names.size()), 6) && current >= 0 &&
-        static_cast<size_t>(current) < names.size())
-        return current;
-    return -1;
-}
 
 void Place(float x, float y, float w, float h) {
     ImGui::SetNextWindowPos(ImVec2(x, y));
@@ -153,7 +139,7 @@ void LogicsHeader(EditorTestSession& session) {
     EditorTestModel& model = session.model;
     Panel& panel = model.panel;
     if (!ImGui::CollapsingHeader("Logics")) return;
-    const int script = NameList("Game Logics", model.scriptNames);
+    const int script = NameList("Game Logics", model.scriptNames, kListRows);
     if (script >= 0) CopyToBuffer(panel.scriptName, model.scriptNames[static_cast<size_t>(script)]);
     if (ImGui::Button("Add Logic")) model.AddLogic();
     if (!model.selection) return;
@@ -163,7 +149,7 @@ void LogicsHeader(EditorTestSession& session) {
         ImGui::PopID();
     }
     if (!model.selectionScripts.empty()) {
-        const int own = NameList("Object's Logic", model.selectionScripts);
+        const int own = NameList("Object's Logic", model.selectionScripts, kListRows);
         if (own >= 0) CopyToBuffer(panel.selectionScriptName, model.selectionScripts[static_cast<size_t>(own)]);
     }
     if (ImGui::Button("Delete Logic")) model.DeleteLogic();
@@ -178,7 +164,7 @@ void EditorWindow(EditorTestSession& session) {
             ImGui::InputText("Object Name", panel.objectName, sizeof panel.objectName);
             ImGui::InputInt("Object ID", &panel.objectId, 1, 100);
             ImGui::Text("List of Objects");
-            const int picked = NameList("Object List", model.objectNames);
+            const int picked = NameList("Object List", model.objectNames, kListRows);
             if (picked >= 0) CopyToBuffer(panel.objectName, model.objectNames[static_cast<size_t>(picked)]);
         }
         if (ImGui::CollapsingHeader("Transform Info")) {
@@ -265,7 +251,7 @@ void NewLevelWindow(EditorTestSession& session) {
 void LevelDirectoryWindow(EditorTestSession& session) {
     Place(0.0f, 20.0f, 300.0f, 300.0f);
     if (ImGui::Begin("Level Directory", &session.showLevelDirectory)) {
-        const int picked = NameList("Levels", session.levelFiles);
+        const int picked = NameList("Levels", session.levelFiles, kListRows);
         if (picked >= 0) ChooseLevelEntry(session, picked);
         if (ImGui::Button("Load")) {
             Send("RESTART");

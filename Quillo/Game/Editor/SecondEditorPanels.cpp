@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Core/GameObject.h"
+#include "Game/Editor/EditorWidgets.h"
 #include "Game/Editor/SecondEditorModel.h"
 #include "Game/Logic/ModularSwitch/ModularSwitch.h"
 #include "Game/Logic/PatrolAI/PatrolAI.h"
@@ -14,6 +15,8 @@ namespace Engine {
 
 namespace {
 
+using Editor::NameList;
+
 int ResizeString(ImGuiInputTextCallbackData* data) {
     if (data->EventFlag == ImGuiInputTextFlags_CallbackResize) {
         auto* text = static_cast<std::string*>(data->UserData);
@@ -21,22 +24,6 @@ int ResizeString(ImGuiInputTextCallbackData* data) {
         data->Buf = text->data();
     }
     return 0;
-}
-
-bool ItemOfList(void* data, int index, const char** out) {
-    const auto* items = static_cast<const std::vector<std::string>*>(data);
-    if (index < 0 || static_cast<size_t>(index) >= items->size()) return false;
-    *out = (*items)[static_cast<size_t>(index)].c_str();
-    return true;
-}
-
-// A list box over names; answers the chosen row, or -1.
-int NameList(const char* label, const std::vector<std::string>& names) {
-    int chosen = -1;
-    const int count = static_cast<int>(names.size());
-    if (ImGui::ListBox(label, &chosen, ItemOfList, const_cast<std::vector<std::string>*>(&names), count))
-        return chosen;
-    return -1;
 }
 
 bool InputInt2(const char* label, int& a, int& b) {
