@@ -224,6 +224,14 @@ void ApplyAtlasEntry(Sprite& sprite, const TextureAtlas& atlas, const AtlasEntry
 
 std::string LevelNameFromEntry(const std::string& entry) { return entry.substr(0, entry.find('.')); }
 
+void ReadPlacement(const Transform& transform, float (&position)[3], float (&scale)[2]) {
+    position[0] = transform.translation.x;
+    position[1] = transform.translation.y;
+    position[2] = transform.translation.z;
+    scale[0] = transform.scale.x;
+    scale[1] = transform.scale.y;
+}
+
 void CopyToBuffer(char* buffer, size_t size, const std::string& text) {
     if (!buffer || size == 0) return;
     const size_t n = std::min(size - 1, text.size());

@@ -13,6 +13,7 @@
 namespace Engine {
 
 class Sprite;
+class Transform;
 
 namespace Editor {
 
@@ -119,6 +120,9 @@ const AtlasEntry* FindEntryForSource(const std::vector<TextureAtlas>& atlases, c
                                      const TextureAtlas** atlasOut);
 // Gives the sprite the entry's frame: offset, mesh, texture and atlas image.
 void ApplyAtlasEntry(Sprite& sprite, const TextureAtlas& atlas, const AtlasEntry& entry);
+
+// A panel's position and scale fields from the transform: translation x, y, z and scale x, y.
+void ReadPlacement(const Transform& transform, float (&position)[3], float (&scale)[2]);
 
 // An entry of a level folder as a level name: the part before its first '.'.
 std::string LevelNameFromEntry(const std::string& entry);

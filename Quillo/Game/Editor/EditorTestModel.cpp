@@ -277,11 +277,7 @@ void EditorTestModel::FillPanelFrom(const GameObject& object) {
         panel.textColour[2] = text->colorB;
     }
     if (const Transform* transform = object.GetComponent<Transform>()) {
-        panel.position[0] = transform->translation.x;
-        panel.position[1] = transform->translation.y;
-        panel.position[2] = transform->translation.z;
-        panel.scale[0] = transform->scale.x;
-        panel.scale[1] = transform->scale.y;
+        ReadPlacement(*transform, panel.position, panel.scale);
         panel.rotation = transform->rotation * 180.0f / kPi;
     }
     // The ticks show what the object has, so the write-back neither adds nor removes a component.
