@@ -50,6 +50,25 @@ void SetTextFromForm(SpriteText& text, const SecondEditorForm& form) {
     text.colorB = form.textColour[2];
 }
 
+// The form's look on a new object, then its scale: the sprite (already added) gets a sheet of
+// columns x rows, with the form's cells when `cells`, or the object gets a text; answers the transform.
+Transform* DressFromForm(GameObject& object, const SecondEditorForm& form, int columns, int rows, bool cells) {
+    if (!form.textMode) {
+        Sprite* sprite = object.GetComponent<Sprite>();
+        SetupSpriteSheet(sprite, columns, rows, form.imageName, 1.0f);
+        if (cells && form.useCellX) SetSheetFrame(sprite, form.cellX, false);
+        if (cells && form.useCellY) SetSheetFrame(sprite, form.cellY, true);
+        sprite->transparency = form.transparency;
+    } else {
+        object.AddComponent(SpriteText::kTypeId);
+        SetTextFromForm(*object.GetComponent<SpriteText>(), form);
+    }
+    Transform* transform = object.GetComponent<Transform>();
+    transform->scale.x = form.scale[0];
+    transform->scale.y = form.scale[1];
+    return transform;
+}
+
 }  // namespace
 
 int DynamicStateFromForm(int state) {
@@ -89,18 +108,8 @@ std::shared_ptr<GameObject> SecondEditorModel::MakeObject(bool spriteFirst) {
 
 GameObject* SecondEditorModel::CreateObject() {
     std::shared_ptr<GameObject> object = MakeObject(false);
-    if (!form.textMode) {
-        object->AddComponent(Sprite::kTypeId);
-        Sprite* sprite = object->GetComponent<Sprite>();
-        SetupSpriteSheet(sprite, 1, 1, form.imageName, 1.0f);
-        sprite->transparency = form.transparency;
-    } else {
-        object->AddComponent(SpriteText::kTypeId);
-        SetTextFromForm(*object->GetComponent<SpriteText>(), form);
-    }
-    Transform* transform = object->GetComponent<Transform>();
-    transform->scale.x = form.scale[0];
-    transform->scale.y = form.scale[1];
+    if (!form.textMode) object->AddComponent(Sprite::kTypeId);
+    Transform* transform = DressFromForm(*object, form, 1, 1, false);
     transform->translation = Vec3(form.position[0], form.position[1], form.position[2]);
     DropSelection();
     selection = object;  // without its mark
@@ -111,19 +120,7 @@ void SecondEditorModel::CreateObjectRow(int n, bool vertical) {
     DropSelection();
     for (int i = 0; i < n; ++i) {
         std::shared_ptr<GameObject> object = MakeObject(!form.textMode);
-        if (!form.textMode) {
-            Sprite* sprite = object->GetComponent<Sprite>();
-            SetupSpriteSheet(sprite, form.sheetColumns, form.sheetRows, form.imageName, 1.0f);
-            if (form.useCellX) SetSheetFrame(sprite, form.cellX, false);
-            if (form.useCellY) SetSheetFrame(sprite, form.cellY, true);
-            sprite->transparency = form.transparency;
-        } else {
-            object->AddComponent(SpriteText::kTypeId);
-            SetTextFromForm(*object->GetComponent<SpriteText>(), form);
-        }
-        Transform* transform = object->GetComponent<Transform>();
-        transform->scale.x = form.scale[0];
-        transform->scale.y = form.scale[1];
+        Transform* transform = DressFromForm(*object, form, form.sheetColumns, form.sheetRows, true);
         const float step = static_cast<float>(i);
         Vec3 at(form.position[0], form.position[1], form.position[2]);
         if (!vertical)
@@ -265,13 +262,7 @@ void SecondEditorModel::RefillFormFromSelection() {
     GameObject& object = *selection;
     form.objectId = object.id;
     form.objectName = object.name;
-    if (const Transform* t = object.GetComponent<Transform>()) {
-        form.position[0] = t->translation.x;
-        form.position[1] = t->translation.y;
-        form.position[2] = t->translation.z;
-        form.scale[0] = t->scale.x;
-        form.scale[1] = t->scale.y;
-    }
+    if (const Transform* t = object.GetComponent<Transform>()) Editor::ReadPlacement(*t, form.position, form.scale);
     if (const Sprite* sprite = object.GetComponent<Sprite>()) {
         form.imageName = sprite->spriteSource;
         form.sheetColumns = sprite->animationFramesX;
