@@ -13,13 +13,9 @@
 
 namespace EventTest {
 
-using QuilloTest::BodyXml;
-using QuilloTest::BoxXml;
-using QuilloTest::ComponentXml;
-using QuilloTest::ObjectXml;
-using QuilloTest::PropertyTexts;
-using QuilloTest::SpriteXml;
-using QuilloTest::TransformXml;
+using namespace QuilloTest::LevelXml;
+using QuilloTest::At;
+using QuilloTest::StepUntil;
 
 inline std::string PlayerXml(const std::string& name, int no, float x, float y) {
     PropertyTexts logic = {{"no", std::to_string(no)}, {"playerFront", "RedElfFront"}, {"playerBack", "RedElfBack"},
@@ -87,7 +83,6 @@ inline std::string LevelOf(std::vector<std::vector<std::string>> groups) {
 inline Engine::PlayerLogic* Player(QuilloTest::Scene& scene, const std::string& name = "Player1") {
     return scene.Get<Engine::PlayerLogic>(name);
 }
-using QuilloTest::At;
 
 // The texts of the speech queue, the line on show first.
 inline std::vector<std::string> Queued() {
@@ -102,7 +97,5 @@ inline int CountQueued(const std::string& text) {
     for (const auto& t : Queued()) n += t == text;
     return n;
 }
-
-using QuilloTest::StepUntil;
 
 }  // namespace EventTest

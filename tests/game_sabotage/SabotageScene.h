@@ -10,13 +10,7 @@
 
 namespace SabotageTest {
 
-using QuilloTest::BodyXml;
-using QuilloTest::BoxXml;
-using QuilloTest::ComponentXml;
-using QuilloTest::ObjectXml;
-using QuilloTest::PropertyTexts;
-using QuilloTest::SpriteXml;
-using QuilloTest::TransformXml;
+using namespace QuilloTest::LevelXml;
 using QuilloTest::At;
 using QuilloTest::Num;
 using QuilloTest::StepUntil;

@@ -21,12 +21,8 @@ namespace {
 
 using namespace Engine;
 using namespace StoryTest;
-using QuilloTest::ComponentXml;
-using QuilloTest::LevelText;
-using QuilloTest::ObjectXml;
+using namespace QuilloTest::LevelXml;
 using QuilloTest::Scene;
-using QuilloTest::SpriteXml;
-using QuilloTest::TransformXml;
 
 std::string Player(float x, float y) {
     return ObjectXml("Player1", {TransformXml(x, y, 10, 64, 64), SpriteXml("RedElfFront_0"),

@@ -13,13 +13,7 @@
 
 namespace TutorialTest {
 
-using QuilloTest::BodyXml;
-using QuilloTest::BoxXml;
-using QuilloTest::ComponentXml;
-using QuilloTest::ObjectXml;
-using QuilloTest::PropertyTexts;
-using QuilloTest::SpriteXml;
-using QuilloTest::TransformXml;
+using namespace QuilloTest::LevelXml;
 
 // The text boxes as level one holds them, with property overrides.
 inline std::string GameTextXml(const PropertyTexts& extra = {}) {

@@ -3,17 +3,13 @@
 
 #include "Game/Logic/LevelTimer/LevelTimer.h"
 #include "Game/Logic/SuspicionBar/SuspicionBar.h"
-#include "Scene.h"
+#include "SceneParts.h"
 
 namespace {
 
 using namespace Engine;
-using QuilloTest::ComponentXml;
-using QuilloTest::LevelText;
-using QuilloTest::ObjectXml;
+using namespace QuilloTest::LevelXml;
 using QuilloTest::Scene;
-using QuilloTest::SpriteXml;
-using QuilloTest::TransformXml;
 
 std::string MeterXml() {
     return ObjectXml("SuspicionUI", {TransformXml(0, 0, 1000, 192, 48), SpriteXml("p1_0"),

@@ -11,13 +11,7 @@
 
 namespace WorkshopTest {
 
-using QuilloTest::BodyXml;
-using QuilloTest::BoxXml;
-using QuilloTest::ComponentXml;
-using QuilloTest::ObjectXml;
-using QuilloTest::PropertyTexts;
-using QuilloTest::SpriteXml;
-using QuilloTest::TransformXml;
+using namespace QuilloTest::LevelXml;
 
 // The try-out level the generator writes.
 inline std::string WorkshopLevelText() { return QuilloTest::RepoLevelText("WorkshopTest"); }

@@ -15,6 +15,18 @@
 
 namespace QuilloTest {
 
+// Scene.h's level-file writers, for a test folder's scene pieces: `using namespace QuilloTest::LevelXml;`.
+namespace LevelXml {
+using QuilloTest::BodyXml;
+using QuilloTest::BoxXml;
+using QuilloTest::ComponentXml;
+using QuilloTest::LevelText;
+using QuilloTest::ObjectXml;
+using QuilloTest::PropertyTexts;
+using QuilloTest::SpriteXml;
+using QuilloTest::TransformXml;
+}  // namespace LevelXml
+
 inline std::string Num(float v) { return std::to_string(v); }
 
 // A level file of the repository (Data/Level/<name>.xml), as text.
