@@ -10,6 +10,7 @@
 #include "Game/Shared/PathFile.h"
 #include "Game/Shared/Sight.h"
 #include "Game/Shared/Walls.h"
+#include "Game/Shared/WalkerShadow.h"
 
 namespace Engine {
 
@@ -86,18 +87,8 @@ bool NPCLogic::Initialize() {
     }
 
     if (!shadow.lock() && transform) {
-        if (GameObject* made = CreateObject("shadow")) {
-            shadowOffset = transform->scale.y / 2.25f;
-            Transform* t = made->AddComponent<Transform>();
-            t->translation = Vec3(transform->translation.x, transform->translation.y - shadowOffset,
-                                  transform->translation.z - 1.0f);
-            t->scale = Vec3(transform->scale.x * 0.5f, transform->scale.y * 0.25f, 0.0f);
-            Sprite* s = made->AddComponent<Sprite>();
-            SetSpriteSource(s, "GameObjects/shadowplayer.png");
-            s->transparency = 0.4f;
-            if (sprite) s->enabled = sprite->enabled;
-            shadow = SharedObject(made);
-        }
+        shadowOffset = transform->scale.y / 2.25f;
+        shadow = MakeWalkerShadow(owner, shadowOffset);
     }
 
     if (willHitSanta) {

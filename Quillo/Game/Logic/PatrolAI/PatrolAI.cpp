@@ -12,6 +12,7 @@
 #include "Game/Shared/PlayerActions.h"
 #include "Game/Shared/Sight.h"
 #include "Game/Shared/Walls.h"
+#include "Game/Shared/WalkerShadow.h"
 
 namespace Engine {
 
@@ -205,24 +206,9 @@ bool PatrolAI::Initialize() {
         for (const auto& object : Objects())
             if (object && object->GetComponent<NPCLogic>()) npcObjects.push_back(object);
 
-    MakeShadow();
+    if (transform)
+        if (auto made = MakeWalkerShadow(owner, transform->scale.y * 0.5f)) shadow = made;
     return true;
-}
-
-void PatrolAI::MakeShadow() {
-    Transform* transform = OwnTransform();
-    if (!transform) return;
-    GameObject* made = CreateObject("shadow");
-    if (!made) return;
-    Transform* t = made->AddComponent<Transform>();
-    t->translation = Vec3(transform->translation.x, transform->translation.y - transform->scale.y * 0.5f,
-                          transform->translation.z - 1.0f);
-    t->scale = Vec3(transform->scale.x * 0.5f, transform->scale.y * 0.25f, 0.0f);
-    Sprite* s = made->AddComponent<Sprite>();
-    SetSpriteSource(s, "GameObjects/shadowplayer.png");
-    s->transparency = 0.4f;
-    if (Sprite* own = OwnSprite()) s->enabled = own->enabled;
-    shadow = SharedObject(made);
 }
 
 bool PatrolAI::Free() {

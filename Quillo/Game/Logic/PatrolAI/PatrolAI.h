@@ -120,7 +120,6 @@ private:
     void StepFireRun();
     void StepReturn();
     void CatchTarget(GameObject* targetObject);
-    void MakeShadow();
 };
 
 }  // namespace Engine
