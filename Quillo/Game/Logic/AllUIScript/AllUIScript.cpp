@@ -105,6 +105,14 @@ bool VoicePlaying(const std::string& name) {
 
 void FillMissing(std::array<int32_t, AllUIScript::kSlotCount>& met) { met.fill(-1); }
 
+// A speech text takes the view's zoom and is seen while the bubble slides in or stays; false without a bubble.
+bool FollowBubble(SpriteText& text, const HudElement* bubble, float zoom) {
+    text.scale = zoom;
+    if (!bubble) return false;
+    text.visible = bubble->state == AllUIScript::kBubbleSlidingIn || bubble->state == AllUIScript::kBubbleShown;
+    return true;
+}
+
 }  // namespace
 
 AllUIScript::AllUIScript(GameObject* owner) : Component(owner) {
@@ -387,12 +395,8 @@ void AllUIScript::SpeechStep() {
                 break;
             case HudElementKind::SpeakerName: {
                 SpriteText* text = TextOf(element);
-                text->scale = view.zoom;
-                HudElement* bubble = Met(kSpeechBubble);
                 HudElement* portrait = Met(kPortrait);
-                if (!bubble) continue;
-                const int32_t state = bubble->state;
-                text->visible = state == kBubbleSlidingIn || state == kBubbleShown;
+                if (!FollowBubble(*text, Met(kSpeechBubble), view.zoom)) continue;
                 if (Met(kTimerIcon) && portrait && Placeable(*portrait)) {
                     const Transform* at = TransformOf(*portrait);
                     transform->translation =
@@ -406,12 +410,8 @@ void AllUIScript::SpeechStep() {
             case HudElementKind::LineText: {
                 met[kLineText] = static_cast<int32_t>(i);
                 SpriteText* text = TextOf(element);
-                text->scale = view.zoom;
-                HudElement* bubble = Met(kSpeechBubble);
                 HudElement* name = Met(kSpeakerName);
-                if (!bubble) continue;
-                const int32_t state = bubble->state;
-                text->visible = state == kBubbleSlidingIn || state == kBubbleShown;
+                if (!FollowBubble(*text, Met(kSpeechBubble), view.zoom)) continue;
                 if (Met(kTimerIcon) && name && Placeable(*name)) {
                     const Vec3& nameAt = TransformOf(*name)->translation;
                     transform->translation =
