@@ -5,8 +5,6 @@
 
 #include <functional>
 
-#include "AudioLayer/ClockedBackend.h"
-#include "Audio/SoundManager.h"
 #include "Components/Sprite.h"
 #include "Components/SpriteText.h"
 #include "Core/CoreEngine.h"
@@ -17,7 +15,6 @@
 #include "Graphics/Graphic.h"
 #include "GuiDriver.h"
 #include "Input/Input.h"
-#include "SceneParts.h"
 #include "Script/Script.h"
 #include "LoopDirector.h"
 #include "TestSupport.h"
@@ -30,34 +27,18 @@ using namespace Engine;
 
 
 
-class DevLevels : public ::testing::Test {
+class DevLevels : public QuilloTest::BootedLoop {
 protected:
-    QuilloTest::DataSandbox sandbox;
-    QuilloTest::CaptureStdout out;
-    Platform::FakeBackend* platform = nullptr;
     std::vector<Resolution> savedRows = gResolutions;
 
     void SetUp() override {
-        sandbox.CopyFromRepo("");
-        sandbox.Write("Startup/Fullscreen.txt", "0\n");
-        // The renderer joins by hand below: it cannot start OpenGL on the fake platform.
-        sandbox.Write("Startup/Core.txt", "WINDOW\nLOGIC_CONTROLLER\nPHYSIC\nPARTICLE_CONTROLLER\n");
-        QuilloTest::ReleaseKeys();
-        platform = &Platform::UseFakeBackend();
-        ReleaseAudio();
-        AudioLayer::SelectBackend([] { return std::make_unique<AudioLayer::FakeBackend>(); });
+        BootedLoop::SetUp();
         StopGuiScreen();
-        QuilloTest::LoopDirector::Clock() = 0;
-        SetTickSource(QuilloTest::LoopDirector::Ticks);
     }
     void TearDown() override {
         StopGuiScreen();
         gResolutions = savedRows;
-        SetTickSource(nullptr);
-        ReleaseAudio();
-        AudioLayer::SelectBackend(nullptr);
-        Platform::UseSdlBackend();
-        SetPlayActive(true);
+        BootedLoop::TearDown();
     }
 
     std::shared_ptr<QuilloTest::LoopDirector> Start(CoreEngine& engine, const char* level) {

@@ -2,11 +2,8 @@
 // with F1, plays the saved level after F5 and comes back to editing after F5 again.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 
-#include "AudioLayer/ClockedBackend.h"
-#include "Audio/SoundManager.h"
 #include "Core/CoreEngine.h"
 #include "Debug/GuiGlue.h"
 #include "Game/Level/SecondEditorLevel.h"
@@ -36,37 +33,19 @@ SecondEditorLevel* RegisteredEditor() {
     return nullptr;
 }
 
-class SecondEditorLoop : public ::testing::Test {
+class SecondEditorLoop : public QuilloTest::BootedLoop {
 protected:
-    QuilloTest::DataSandbox sandbox;
-    QuilloTest::CaptureStdout out;
-    Platform::FakeBackend* platform = nullptr;
+    SecondEditorLoop() : BootedLoop({"Startup", "Fonts", "Art/GameObjects"}) {}
 
     void SetUp() override {
-        sandbox.CopyFromRepo("Startup");
-        sandbox.CopyFromRepo("Fonts");
-        sandbox.CopyFromRepo("Art/GameObjects");
-        sandbox.Write("Startup/Fullscreen.txt", "0\n");
-        sandbox.Write("Startup/Core.txt", "WINDOW\nLOGIC_CONTROLLER\nPHYSIC\nPARTICLE_CONTROLLER\n");
+        BootedLoop::SetUp();
         sandbox.Write("Startup/Level.txt", "LEVEL_EDITOR\n");
         sandbox.Write("Level/Other.xml", "<Level/>\n");
-        std::memset(gKeyboardState, 0, sizeof gKeyboardState);
-        std::memset(gKeyboardPrevious, 0, sizeof gKeyboardPrevious);
-        std::memset(gTypingPrevious, 0, sizeof gTypingPrevious);
-        platform = &Platform::UseFakeBackend();
-        ReleaseAudio();
-        AudioLayer::SelectBackend([] { return std::make_unique<AudioLayer::FakeBackend>(); });
         StopGuiScreen();
-        QuilloTest::LoopDirector::Clock() = 0;
-        SetTickSource(QuilloTest::LoopDirector::Ticks);
     }
     void TearDown() override {
         StopGuiScreen();
-        SetTickSource(nullptr);
-        ReleaseAudio();
-        AudioLayer::SelectBackend(nullptr);
-        Platform::UseSdlBackend();
-        SetPlayActive(true);
+        BootedLoop::TearDown();
     }
 };
 

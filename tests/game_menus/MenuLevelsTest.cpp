@@ -6,7 +6,6 @@
 #include <functional>
 #include <map>
 
-#include "AudioLayer/ClockedBackend.h"
 #include "Components/Transform.h"
 #include "Core/CoreEngine.h"
 #include "Game/Level/MenuLevels.h"
@@ -28,32 +27,15 @@ float gDraw = 0.5f;
 float FixedDraw() { return gDraw; }
 
 // A sandbox with the repository's data on the fake platform and the fake audio output.
-class MenuLevels : public ::testing::Test {
+class MenuLevels : public QuilloTest::BootedLoop {
 protected:
-    QuilloTest::DataSandbox sandbox;
-    QuilloTest::CaptureStdout out;
-    Platform::FakeBackend* platform = nullptr;
-
     void SetUp() override {
-        sandbox.CopyFromRepo("");
-        sandbox.Write("Startup/Fullscreen.txt", "0\n");
-        // The renderer joins by hand below: it cannot start OpenGL on the fake platform.
-        sandbox.Write("Startup/Core.txt", "WINDOW\nLOGIC_CONTROLLER\nPHYSIC\nPARTICLE_CONTROLLER\n");
-        QuilloTest::ReleaseKeys();
-        platform = &Platform::UseFakeBackend();
-        ReleaseAudio();
-        AudioLayer::SelectBackend([] { return std::make_unique<AudioLayer::FakeBackend>(); });
-        QuilloTest::LoopDirector::Clock() = 0;
-        SetTickSource(QuilloTest::LoopDirector::Ticks);
+        BootedLoop::SetUp();
         SetRandomSource(FixedDraw);
     }
     void TearDown() override {
         SetRandomSource(nullptr);
-        SetTickSource(nullptr);
-        ReleaseAudio();
-        AudioLayer::SelectBackend(nullptr);
-        Platform::UseSdlBackend();
-        SetPlayActive(true);
+        BootedLoop::TearDown();
     }
 
     // A renderer that lends its atlases and zoom, as the game's would, without drawing.

@@ -4,12 +4,20 @@
 // from its start, and plays the test's part. A run that goes wrong ends after `frameLimit` frames
 // rather than hangs. Install the clock with Engine::SetTickSource(LoopDirector::Ticks).
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "Core/CoreEngine.h"
 #include "Core/System.h"
+#include "FakeDevices.h"
+#include "Script/Script.h"
+#include "TestSupport.h"
+#include "Time/FrameClock.h"
 
 namespace QuilloTest {
 
@@ -51,6 +59,36 @@ public:
         if (play) play(engine->currentLevelId, frame);
         return true;
     }
+};
+
+// A sandbox of the repository's data the engine boots from (CoreEngine::Boot): windowed, with every
+// start-up system but the renderer, which cannot start OpenGL on the fake platform (a test adds it
+// by hand). Runs on the fake devices and the director's clock.
+class BootedLoop : public ::testing::Test {
+protected:
+    // The parts of the data tree to copy ("" for all of it).
+    explicit BootedLoop(std::vector<std::string> parts_ = {""}) : parts(std::move(parts_)) {}
+
+    DataSandbox sandbox;
+    CaptureStdout out;
+    Engine::Platform::FakeBackend* platform = nullptr;
+
+    void SetUp() override {
+        for (const std::string& part : parts) sandbox.CopyFromRepo(part);
+        sandbox.Write("Startup/Fullscreen.txt", "0\n");
+        sandbox.Write("Startup/Core.txt", "WINDOW\nLOGIC_CONTROLLER\nPHYSIC\nPARTICLE_CONTROLLER\n");
+        platform = &UseFakeDevices();
+        LoopDirector::Clock() = 0;
+        Engine::SetTickSource(LoopDirector::Ticks);
+    }
+    void TearDown() override {
+        Engine::SetTickSource(nullptr);
+        ReleaseFakeDevices();
+        Engine::SetPlayActive(true);
+    }
+
+private:
+    std::vector<std::string> parts;
 };
 
 }  // namespace QuilloTest
