@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "Audio/SoundManager.h"
-#include "AudioLayer/ClockedBackend.h"
 #include "Core/CoreEngine.h"
 #include "Game/Logic/AllUIScript/AllUIScript.h"
 #include "Game/Shared/LevelIds.h"
 #include "Game/Shared/Walls.h"
+#include "GameLoop.h"
 #include "Graphics/LoadingScreen.h"
 #include "Input/Input.h"
 #include "Logic/LogicController.h"
@@ -26,39 +26,19 @@ namespace {
 
 using namespace Engine;
 
-// Runs last in every running frame: calls the test's step with the running level's frame count.
-class Director : public System {
-    QUILLO_SYSTEM(Director, 9, "DIRECTOR")
-public:
-    explicit Director(CoreEngine* e = nullptr) : System(e) {}
-    std::function<void(CoreEngine&, int)> step;
-    LevelId level = 0;
-    int frame = 0;
-    bool Update() override {
-        if (engine->currentLevelId != level) level = engine->currentLevelId, frame = 0;
-        ++frame;
-        if (step) step(*engine, frame);
-        return true;
-    }
-};
-
 struct LevelLoop : ::testing::Test {
     QuilloTest::DataSandbox sandbox;
     QuilloTest::CaptureStdout out;
     Platform::FakeBackend* platform = nullptr;
     std::unique_ptr<CoreEngine> engine;
-    std::shared_ptr<Director> director;
+    std::shared_ptr<QuilloTest::LoopSteps> director;
 
     void SetUp() override {
         for (const char* part : {"Level", "Art/Spritesheet", "Audio", "Controls", "Startup"})
             sandbox.CopyFromRepo(part);
-        platform = &Platform::UseFakeBackend();
-        std::memset(gKeyboardPrevious, 0, sizeof gKeyboardPrevious);
-        ReleaseAudio();
-        AudioLayer::SelectBackend([] { return std::make_unique<AudioLayer::FakeBackend>(); });
-        InitAudio();
+        platform = &QuilloTest::UseFakeDevices();
         engine = std::make_unique<CoreEngine>();
-        director = std::make_shared<Director>(engine.get());
+        director = std::make_shared<QuilloTest::LoopSteps>(engine.get());
         engine->systems = {std::make_shared<Window>(engine.get()), std::make_shared<LogicController>(engine.get()),
                            std::make_shared<Physic>(engine.get()), std::make_shared<ParticleController>(engine.get()),
                            director};
@@ -67,9 +47,7 @@ struct LevelLoop : ::testing::Test {
     void TearDown() override {
         engine->ClearObjects();
         engine.reset();
-        ReleaseAudio();
-        AudioLayer::SelectBackend(nullptr);
-        Platform::UseSdlBackend();
+        QuilloTest::ReleaseFakeDevices();
         std::memset(gKeyboardPrevious, 0, sizeof gKeyboardPrevious);
         gStopRequested = 0;
     }
