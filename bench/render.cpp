@@ -108,19 +108,11 @@ struct Anchor {
         sampler = glGetUniformLocation(gShaderProgram, "ourTexture");
         switcher = glGetUniformLocation(gShaderProgram, "testSwitcher");
         if (!vao) {
-            glGenVertexArrays(1, &vao);
-            glGenBuffers(1, &vbo);
-            glGenBuffers(1, &ibo);
-            glBindVertexArray(vao);
-            glBindBuffer(GL_ARRAY_BUFFER, vbo);
-            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
-            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(0));
-            glEnableVertexAttribArray(0);
-            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(12));
-            glEnableVertexAttribArray(1);
-            glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(24));
-            glEnableVertexAttribArray(2);
-            glBindVertexArray(0);
+            const Mesh buffers = MakeVertexArray();
+            vao = buffers.vertexArray;
+            vbo = buffers.vertexBuffer;
+            ibo = buffers.indexBuffer;
+            BindVertexArray(0);
         }
     }
 

@@ -61,6 +61,24 @@ void MeshBuilder::Clear() {
     indices.clear();
 }
 
+Mesh MakeVertexArray() {
+    Mesh mesh;
+    glGenVertexArrays(1, &mesh.vertexArray);
+    glGenBuffers(1, &mesh.vertexBuffer);
+    glGenBuffers(1, &mesh.indexBuffer);
+    glBindVertexArray(mesh.vertexArray);
+    gBoundVertexArray = mesh.vertexArray;
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(12));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(24));
+    glEnableVertexAttribArray(2);
+    return mesh;
+}
+
 Mesh UploadMesh(MeshBuilder& b) {
     Mesh mesh;
     bool valid = b.vertexCount > 0;
@@ -68,21 +86,10 @@ Mesh UploadMesh(MeshBuilder& b) {
         if (index >= static_cast<unsigned>(b.vertexCount)) valid = false;
     if (!valid) std::cout << "ERROR::MESH::INDICES PAST THE VERTICES\n";
     if (valid && GlReady()) {
-        glGenVertexArrays(1, &mesh.vertexArray);
-        glGenBuffers(1, &mesh.vertexBuffer);
-        glGenBuffers(1, &mesh.indexBuffer);
-        glBindVertexArray(mesh.vertexArray);
-        glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
+        mesh = MakeVertexArray();
         glBufferData(GL_ARRAY_BUFFER, b.vertexCount * sizeof(Vertex), b.vertices.data(), GL_STATIC_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, b.triangleCount * 3 * sizeof(unsigned), b.indices.data(),
                      GL_STATIC_DRAW);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(0));
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(12));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(24));
-        glEnableVertexAttribArray(2);
         glBindBuffer(GL_ARRAY_BUFFER, 0);
         glBindVertexArray(0);
         gBoundVertexArray = 0;

@@ -27,6 +27,9 @@ bool GlReady();
 // Without OpenGL, or for indices past the stored vertices, an empty mesh.
 Mesh UploadMesh(MeshBuilder& builder);
 void DeleteMesh(Mesh& mesh);
+// A new vertex array with its vertex and index buffers, left bound, attributes laid out as Vertex; the
+// buffers hold no data yet. Needs GlReady().
+Mesh MakeVertexArray();
 
 // The vertices and indices a mesh was uploaded with, for drawing it into a shared buffer; none for an
 // unknown mesh.
