@@ -802,23 +802,8 @@ bool Graphic::AddToBatch(const Transform& transform, const Sprite& sprite) {
 
 void Graphic::FlushBatch() {
     if (batchIndices.empty()) return;
-    if (nextBatchBuffers == batchBuffers.size()) {
-        BatchBuffers made;
-        glGenVertexArrays(1, &made.vertexArray);
-        glGenBuffers(1, &made.vertexBuffer);
-        glGenBuffers(1, &made.indexBuffer);
-        BindVertexArray(made.vertexArray);
-        glBindBuffer(GL_ARRAY_BUFFER, made.vertexBuffer);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, made.indexBuffer);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(0));
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(12));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(24));
-        glEnableVertexAttribArray(2);
-        batchBuffers.push_back(made);
-    }
-    const BatchBuffers& buffers = batchBuffers[nextBatchBuffers++];
+    if (nextBatchBuffers == batchBuffers.size()) batchBuffers.push_back(MakeVertexArray());
+    const Mesh& buffers = batchBuffers[nextBatchBuffers++];
     // The corners are already in world units: the model matrix is the identity.
     gState.view.Want(view);
     gState.projection.Want(projection);

@@ -172,10 +172,7 @@ private:
     Vec2 batchOffset;
     // Each batch of a frame has buffers of its own: writing a buffer that a draw of the same frame
     // still reads makes the driver wait until that draw is done.
-    struct BatchBuffers {
-        unsigned int vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
-    };
-    std::vector<BatchBuffers> batchBuffers;
+    std::vector<Mesh> batchBuffers;
     size_t nextBatchBuffers = 0;
     Mesh centerMesh;
 
