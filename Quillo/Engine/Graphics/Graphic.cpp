@@ -168,8 +168,6 @@ void ForgetBoundTextures() {
 
 void ForgetUniforms() { gUniformsStale = true; }
 
-const float* WantedColour() { return glm::value_ptr(gState.colour.want); }
-
 void WindowSize(int& width, int& height) {
     width = height = 0;
     if (Platform::HasWindow()) Platform::GetWindowSize(width, height);

@@ -191,8 +191,6 @@ private:
 void ForgetBoundTextures();
 // The uniform values recorded for the program are dropped and sent again with the next draw.
 void ForgetUniforms();
-// The colour the next draw gives "colorTest1".
-const float* WantedColour();
 
 // The window's size in pixels, the one size for viewport, projection, culling and overlays.
 void WindowSize(int& width, int& height);

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <iostream>
 
 #include "Components/BoxCollision.h"
@@ -352,26 +349,6 @@ void Physic::CollidePlainly(Body& a, const std::vector<Body>& list) {
             b.transform->translation.y += my;
         }
     }
-}
-
-size_t Physic::Boxes::NextMeeting(size_t from, const AABB& a) const {
-    const size_t n = x0.size();
-    const float ax0 = a.min.x, ay0 = a.min.y, ax1 = a.max.x, ay1 = a.max.y;
-    size_t j = from;
-#if defined(__SSE2__)
-    // Four boxes at a time, so the common "no contact" case stays cheap.
-    const __m128 vx0 = _mm_set1_ps(ax0), vy0 = _mm_set1_ps(ay0), vx1 = _mm_set1_ps(ax1), vy1 = _mm_set1_ps(ay1);
-    for (; j + 4 <= n; j += 4) {
-        __m128 hit = _mm_and_ps(_mm_cmple_ps(_mm_loadu_ps(&x0[j]), vx1), _mm_cmple_ps(_mm_loadu_ps(&y0[j]), vy1));
-        hit = _mm_and_ps(hit, _mm_cmple_ps(vx0, _mm_loadu_ps(&x1[j])));
-        hit = _mm_and_ps(hit, _mm_cmple_ps(vy0, _mm_loadu_ps(&y1[j])));
-        int mask = _mm_movemask_ps(hit);
-        if (mask) return j + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
-    }
-#endif
-    for (; j < n; ++j)
-        if (x0[j] <= ax1 && y0[j] <= ay1 && ax0 <= x1[j] && ay0 <= y1[j]) return j;
-    return n;
 }
 
 void Physic::CollideWithStatics(Body& a) {

@@ -16,7 +16,6 @@ class GameObject;
 class Transform;
 class RigidBody;
 class BoxCollision;
-class Component;
 
 // The box of an object: from its BoxCollision when given, else from the Transform's scale (with a message).
 AABB ComputeBox(const Transform* transform, const BoxCollision* box);
@@ -78,8 +77,6 @@ private:
             return b;
         }
         size_t Size() const { return x0.size(); }
-        // First index from `from` on whose box meets a, or Size().
-        size_t NextMeeting(size_t from, const AABB& a) const;
     };
     static constexpr size_t kNone = static_cast<size_t>(-1);
     static constexpr size_t kAhead = 16;
