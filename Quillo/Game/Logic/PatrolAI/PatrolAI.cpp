@@ -580,19 +580,14 @@ void PatrolAI::StepChase() {
     if (own) own->scale = normalScale;
     fightTimer = fightRestore;
     HideAlert();
+    detectCountdown = detectRestore;
+    state = returnState;
     if (player) {
-        detectCountdown = detectRestore;
-        state = returnState;
         CatchTarget(chased.get());
     } else if (worker) {
         if (RigidBody* body = chased->GetComponent<RigidBody>()) body->force = Vec3();
-        detectCountdown = detectRestore;
         worker->state = kNpcCaught;
-        state = returnState;
         SetForce(Vec2());
-    } else {
-        detectCountdown = detectRestore;
-        state = returnState;
     }
 }
 
