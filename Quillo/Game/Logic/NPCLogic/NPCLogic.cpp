@@ -20,6 +20,17 @@ constexpr float kAnimationDelay = 0.1f;
 constexpr float kWallStepBack = 5.0f;
 constexpr float kSantaFightSeconds = 2.0f;
 
+enum Facing { kFacingBack = 0, kFacingFront = 1, kFacingLeft = 2, kFacingRight = 3 };
+
+// The atlas key of a walk, by facing (the "default facing direction" values).
+const char* WalkKey(int facing, bool santa) {
+    static const char* const keys[4][2] = {{"npc_back_", "santa_back"},
+                                           {"npc_front_", "santa_front"},
+                                           {"npc_left_", "santa_left"},
+                                           {"npc_right_", "santa_right"}};
+    return keys[facing][santa ? 1 : 0];
+}
+
 Vec2 RandomDirection() {
     const float r = RandomPercent();
     if (r < 0.25f) return Vec2(0.0f, 1.0f);
@@ -53,12 +64,10 @@ bool NPCLogic::Initialize() {
     if (!animationsLoaded) {
         sprite = owner ? owner->GetComponent<Sprite>() : nullptr;
         if (sprite) sprite->frameDelay = kAnimationDelay;
-        const char* keys[4][2] = {{"santa_left", "npc_left_"},
-                                  {"santa_right", "npc_right_"},
-                                  {"santa_back", "npc_back_"},
-                                  {"santa_front", "npc_front_"}};
-        Animation* animations[4] = {&walkLeft, &walkRight, &walkBack, &walkFront};
-        for (int i = 0; i < 4; ++i) *animations[i] = LoadAtlasAnimation(keys[i][santaAnimation ? 0 : 1], owner);
+        walkLeft = LoadAtlasAnimation(WalkKey(kFacingLeft, santaAnimation), owner);
+        walkRight = LoadAtlasAnimation(WalkKey(kFacingRight, santaAnimation), owner);
+        walkBack = LoadAtlasAnimation(WalkKey(kFacingBack, santaAnimation), owner);
+        walkFront = LoadAtlasAnimation(WalkKey(kFacingFront, santaAnimation), owner);
         animationsLoaded = true;
     }
 
@@ -100,11 +109,8 @@ bool NPCLogic::Initialize() {
         santa = SharedObject(FindObject("Santa"));
     }
 
-    const char* facingKeys[4][2] = {{"santa_back", "npc_back_"},
-                                    {"santa_front", "npc_front_"},
-                                    {"santa_left", "npc_left_"},
-                                    {"santa_right", "npc_right_"}};
-    if (defaultFacing >= 0 && defaultFacing < 4) LoadAtlasAnimation(facingKeys[defaultFacing][santaAnimation ? 0 : 1], owner);
+    if (defaultFacing >= kFacingBack && defaultFacing <= kFacingRight)
+        LoadAtlasAnimation(WalkKey(defaultFacing, santaAnimation), owner);
     return true;
 }
 
