@@ -112,7 +112,7 @@ bool ConveyorLogic::OwnsBrick(const GameObject* brick) const {
 }
 
 void ConveyorLogic::MoveBricks() {
-    const std::vector<std::shared_ptr<GameObject>> objects = Objects();
+    const std::vector<std::shared_ptr<GameObject>>& objects = Objects();
     for (const auto& object : objects) {
         if (!object || object->name != "Brick") continue;
         if (!object->GetComponent<BoxCollision>() || !object->GetComponent<RigidBody>()) continue;

@@ -79,7 +79,7 @@ bool FurnaceLogic::Update() {
 void FurnaceLogic::TakeBricks() {
     if (!owner || !owner->GetComponent<BoxCollision>()) return;
     std::vector<int32_t> touching;
-    const std::vector<std::shared_ptr<GameObject>> objects = Objects();
+    const std::vector<std::shared_ptr<GameObject>>& objects = Objects();
     for (const auto& object : objects) {
         GameObject* item = object.get();
         if (!item || !item->GetComponent<BoxCollision>() || !item->GetComponent<RigidBody>()) continue;

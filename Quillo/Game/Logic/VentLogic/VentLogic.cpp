@@ -13,7 +13,7 @@ bool VentLogic::Update() {
 
 void VentLogic::CheckBricks() {
     if (!owner) return;
-    const std::vector<std::shared_ptr<GameObject>> objects = Objects();
+    const std::vector<std::shared_ptr<GameObject>>& objects = Objects();
     for (const auto& object : objects) {
         GameObject* item = object.get();
         if (!item || !item->GetComponent<BoxCollision>() || !item->GetComponent<RigidBody>()) continue;
