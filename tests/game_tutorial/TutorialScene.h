@@ -45,15 +45,7 @@ inline std::string DoorXml(const std::string& name, float x) {
                             ComponentXml("Door", {})});
 }
 
-inline std::string Player(int no, float x, float y) {
-    const std::string elf = no == 1 ? "RedElf" : "GreenElf";
-    PropertyTexts logic = QuilloTest::ElfLogic(no, elf, std::to_string(no - 1));
-    logic.push_back({"penaltyPositionX", std::to_string(x)});
-    logic.push_back({"penaltyPositionY", std::to_string(y)});
-    return ObjectXml("Player" + std::to_string(no),
-                     {TransformXml(x, y, 10.0f, 80.0f, 80.0f), SpriteXml(elf + "Front_0"), BodyXml(0, 0.6f, 0.1f),
-                      BoxXml(44, 56), ComponentXml("PlayerLogic", logic)});
-}
+inline std::string Player(int no, float x, float y) { return QuilloTest::ElfPlayerXml(no, x, y); }
 
 inline Engine::GameText* Boxes(QuilloTest::Scene& scene) { return scene.Get<Engine::GameText>("GameText"); }
 

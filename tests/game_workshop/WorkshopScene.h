@@ -31,13 +31,7 @@ inline std::string Belt(const std::string& name, float x, float y, bool delivery
 }
 
 inline std::string Player(int no, float x, float y, const PropertyTexts& extra = {}) {
-    const std::string elf = no == 1 ? "RedElf" : "GreenElf";
-    PropertyTexts logic = QuilloTest::ElfLogic(no, elf, std::to_string(no - 1));
-    logic.insert(logic.end(), {{"penaltyPositionX", std::to_string(x)}, {"penaltyPositionY", std::to_string(y)}});
-    logic.insert(logic.end(), extra.begin(), extra.end());
-    return ObjectXml("Player" + std::to_string(no),
-                     {TransformXml(x, y, 10.0f, 80.0f, 80.0f), SpriteXml(elf + "Front_0"), BodyXml(0, 0.6f, 0.1f),
-                      BoxXml(44, 56), ComponentXml("PlayerLogic", logic)});
+    return QuilloTest::ElfPlayerXml(no, x, y, extra);
 }
 
 // A level-file item named "Brick" of a kind (not from any pool).

@@ -52,6 +52,17 @@ inline PropertyTexts ElfLogic(int no, const std::string& elf, const std::string&
             {"controlIndex", controlIndex}};
 }
 
+// An elf player as the workshop levels write it, its penalty position where it starts.
+inline std::string ElfPlayerXml(int no, float x, float y, const PropertyTexts& extra = {}) {
+    const std::string elf = no == 1 ? "RedElf" : "GreenElf";
+    PropertyTexts logic = ElfLogic(no, elf, std::to_string(no - 1));
+    logic.insert(logic.end(), {{"penaltyPositionX", std::to_string(x)}, {"penaltyPositionY", std::to_string(y)}});
+    logic.insert(logic.end(), extra.begin(), extra.end());
+    return ObjectXml("Player" + std::to_string(no),
+                     {TransformXml(x, y, 10.0f, 80.0f, 80.0f), SpriteXml(elf + "Front_0"), BodyXml(0, 0.6f, 0.1f),
+                      BoxXml(44, 56), ComponentXml("PlayerLogic", logic)});
+}
+
 // A player without a controller (keys from the controls files: player 1 acts with E, player 2 with M).
 inline std::string KeyboardPlayerXml(const std::string& name, int no, float x, float y, PropertyTexts extra = {}) {
     PropertyTexts logic = {{"no", std::to_string(no)}, {"playerFront", "RedElfFront"}, {"controlIndex", "999"}};
