@@ -18,10 +18,8 @@ using QuilloTest::At;
 using QuilloTest::StepUntil;
 
 inline std::string PlayerXml(const std::string& name, int no, float x, float y) {
-    PropertyTexts logic = {{"no", std::to_string(no)}, {"playerFront", "RedElfFront"}, {"playerBack", "RedElfBack"},
-                           {"controlIndex", "999"}, {"penaltyPositionX", "-900"}, {"penaltyPositionY", "-900"}};
-    return ObjectXml(name, {TransformXml(x, y, 10.0f, 50.0f, 50.0f), SpriteXml("RedElfFront_0"), BodyXml(0, 1.0f, 0.4f),
-                            BoxXml(50, 50), ComponentXml("PlayerLogic", logic)});
+    return QuilloTest::KeyboardPlayerXml(
+        name, no, x, y, {{"playerBack", "RedElfBack"}, {"penaltyPositionX", "-900"}, {"penaltyPositionY", "-900"}});
 }
 
 inline std::string GhostXml(const std::string& name, float x, float y, float w, float h, const std::string& sprite,

@@ -35,9 +35,8 @@ std::string BombXml(const std::string& name, float x, float y, bool compulsory, 
 }
 
 std::string GuardXml(const std::string& name, float x, float y) {
-    PropertyTexts logic = {{"StartingNoMove", "1"}, {"Patrol File", "NoSuchPath"}, {"Put out fire path File", "NoSuchPath"}};
-    return ObjectXml(name, {TransformXml(x, y, 10.0f, 50.0f, 50.0f), SpriteXml("guard_front_0"), BodyXml(0, 1.0f, 0.1f),
-                            BoxXml(50, 50), ComponentXml("PatrolAI", logic)});
+    return QuilloTest::PatrolGuardXml(
+        name, x, y, {{"StartingNoMove", "1"}, {"Patrol File", "NoSuchPath"}, {"Put out fire path File", "NoSuchPath"}});
 }
 
 // The hall below, the main floor above the staging row; the endgame explosive is compulsory here,
