@@ -18,9 +18,9 @@
 #include <string>
 #include <thread>
 
-#include "BenchMemory.h"
 #include "Core/CoreEngine.h"
 #include "Debug/Timing.h"
+#include "LevelBench.h"
 #include "Time/FrameClock.h"
 
 using namespace Engine;
@@ -75,18 +75,12 @@ void PrintHeader() {
 }
 
 int RunOne(const std::string& levelName, int frames) {
-    auto engine = std::make_shared<CoreEngine>();
-    if (!engine->Boot()) return 1;
-    const LevelId level = LevelIdFromName(levelName);
-    if (level == kLevelQuit) {
-        std::printf("No level named \"%s\"\n", levelName.c_str());
-        return 1;
-    }
+    auto engine = Bench::BootAtLevel(levelName);
+    if (!engine) return 1;
     auto timer = std::make_shared<LevelTimer>(engine.get());
     timer->name = levelName;
     timer->frames = frames;
     engine->systems.push_back(timer);
-    engine->currentLevelId = engine->nextLevelId = engine->previousLevelId = level;
     // The last loading page waits for a key: press Space until the level runs.
     std::thread presser([] {
         while (!gPlaying) {

@@ -5,29 +5,28 @@
 // (it reads ../Data/), under Xvfb or SDL's offscreen driver.
 #include <GL/glew.h>
 #include <dlfcn.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Core/CoreEngine.h"
 #include "Debug/Timing.h"
+#include "LevelBench.h"
 #include "Time/FrameClock.h"
 
 using namespace Engine;
 
-struct SDL_Window;
-
 namespace {
 
+using Bench::gSwapTicks;
+using Bench::ResidentKb;
+
 struct Counts {
-    int64_t swapTicks = 0, drawTicks = 0, longestDraw = 0;
+    int64_t drawTicks = 0, longestDraw = 0;
     long draws = 0, textureUploads = 0, texturesMade = 0, buffersMade = 0, bufferUploads = 0;
     long long bufferBytes = 0;
 };
@@ -57,24 +56,11 @@ void GLAPIENTRY CountedGenBuffers(GLsizei n, GLuint* buffers) {
     gRealGenBuffers(n, buffers);
 }
 
-long ResidentKb() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
 }  // namespace
 
 // The program's own definitions win over the libraries' for the engine's calls; each times or
-// counts the call and passes it on.
+// counts the call and passes it on (the swap is LevelBench.h's).
 extern "C" {
-void SDL_GL_SwapWindow(SDL_Window* window) {
-    static auto real = Real<void (*)(SDL_Window*)>("SDL_GL_SwapWindow");
-    const int64_t start = GetTicks();
-    if (real) real(window);
-    gCounts.swapTicks += GetTicks() - start;
-}
 void GLAPIENTRY glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) {
     static auto real = Real<void (*)(GLenum, GLsizei, GLenum, const void*)>("glDrawElements");
     const int64_t start = GetTicks();
@@ -114,7 +100,7 @@ public:
 
     int frames = 3000;
     int frame = 0;
-    int64_t lastTicks = 0;
+    int64_t lastTicks = 0, lastSwapTicks = 0;
     Counts last;
     // One window of 250 frames.
     double frameSum = 0, frameMax = 0, graphicSum = 0, swapSum = 0, drawSum = 0, longestDraw = 0;
@@ -136,7 +122,7 @@ public:
             frameMax = std::max(frameMax, ms);
             if (ms > 100.0) slowFrames.emplace_back(frame, ms);
             graphicSum += SystemTime("Graphic");
-            swapSum += (gCounts.swapTicks - last.swapTicks) / 10000.0;
+            swapSum += (gSwapTicks - lastSwapTicks) / 10000.0;
             drawSum += (gCounts.drawTicks - last.drawTicks) / 10000.0;
             longestDraw = std::max(longestDraw, gCounts.longestDraw / 10000.0);
             draws += gCounts.draws - last.draws;
@@ -149,6 +135,7 @@ public:
         }
         gCounts.longestDraw = 0;
         last = gCounts;
+        lastSwapTicks = gSwapTicks;
         lastTicks = now;
         ++frame;
         if (windowFrames == 250 || frame == frames) {
@@ -179,13 +166,8 @@ public:
 int main(int argc, char** argv) {
     const std::string levelName = argc > 1 ? argv[1] : "LEVEL_TEST";
     const int frames = argc > 2 ? std::max(2, std::atoi(argv[2])) : 3000;
-    auto engine = std::make_shared<CoreEngine>();
-    if (!engine->Boot()) return 1;
-    const LevelId level = LevelIdFromName(levelName);
-    if (level == kLevelQuit) {
-        std::printf("No level named \"%s\"\n", levelName.c_str());
-        return 1;
-    }
+    auto engine = Bench::BootAtLevel(levelName);
+    if (!engine) return 1;
     // GLEW's entry points are pointers, filled in by the boot.
     if (__glewBufferData) {
         gRealBufferData = __glewBufferData;
@@ -202,7 +184,6 @@ int main(int argc, char** argv) {
     auto recorder = std::make_shared<FrameRecorder>(engine.get());
     recorder->frames = frames;
     engine->systems.push_back(recorder);
-    engine->currentLevelId = engine->nextLevelId = engine->previousLevelId = level;
     std::printf("%s, %d frames, video driver %s, LP_NUM_THREADS %s\n", levelName.c_str(), frames,
                 std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "(default)",
                 std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "(default)");

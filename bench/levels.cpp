@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "BenchMemory.h"
 #include "Core/CoreEngine.h"
 #include "Debug/Timing.h"
+#include "LevelBench.h"
 #include "Time/FrameClock.h"
 
 using namespace Engine;

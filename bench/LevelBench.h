@@ -1,13 +1,18 @@
 #pragma once
-// What the level benchmarks share: the process's memory, and the time spent inside the buffer swap
-// (include once per benchmark program: it defines the swap the engine's calls reach first).
+// What the level benchmarks share: an engine booted at a level, the process's memory, and the time
+// spent inside the buffer swap (include once per benchmark program: it defines the swap the engine's
+// calls reach first).
 #include <dlfcn.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
+#include <memory>
+#include <string>
 
+#include "Core/CoreEngine.h"
 #include "Time/FrameClock.h"
 
 struct SDL_Window;
@@ -27,6 +32,20 @@ inline long PeakKb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
+}
+
+// An engine booted from the data tree that starts at the level of that name; none when the boot fails
+// or no level has the name (said in a line).
+inline std::shared_ptr<Engine::CoreEngine> BootAtLevel(const std::string& levelName) {
+    auto engine = std::make_shared<Engine::CoreEngine>();
+    if (!engine->Boot()) return nullptr;
+    const Engine::LevelId level = Engine::LevelIdFromName(levelName);
+    if (level == Engine::kLevelQuit) {
+        std::printf("No level named \"%s\"\n", levelName.c_str());
+        return nullptr;
+    }
+    engine->currentLevelId = engine->nextLevelId = engine->previousLevelId = level;
+    return engine;
 }
 
 }  // namespace Bench
