@@ -233,8 +233,7 @@ bool GameText::Update() {
     PlaceSlots(left, bottom, zoom);
     TakeLine();
 
-    const std::list<size_t> active = activeSlots;
-    for (size_t index : active) {
+    for (size_t index : activeSlots) {
         GameTextSlot& slot = slots[index];
         slot.elapsed += static_cast<float>(FrameTime());
         Animation* talk = TalkFor(slot.speaker);
