@@ -182,11 +182,13 @@ TEST(Snow, AFlakeBelowTheViewStartsAgainOneViewHigherAtARandomX) {
         flake->translation.y = -h / 2 - 1.0f;
     }
     scene.Step();
+    // Placed within the view's width, then carried on by one frame of its sway (at most 100 a second).
+    const float sway = 100.0f / 60.0f;
     for (int i = 0; i < 8; ++i) {
         Transform* flake = scene.Get<Transform>("Flake" + std::to_string(i));
         EXPECT_GT(flake->translation.y, h / 2 - 10.0f) << i;
-        EXPECT_GE(flake->translation.x, -w / 2) << i;
-        EXPECT_LE(flake->translation.x, w / 2) << i;
+        EXPECT_GE(flake->translation.x, -w / 2 - sway) << i;
+        EXPECT_LE(flake->translation.x, w / 2 + sway) << i;
     }
     // It falls and sways: the body's velocity is set every frame.
     scene.Step(10);
