@@ -4,6 +4,7 @@
 #include "Game/Logic/NaviButton/NaviButton.h"
 #include "Game/Shared/Navigation.h"
 #include "Game/Shared/ObjectParts.h"
+#include "Game/Shared/Sight.h"
 
 namespace Engine {
 
@@ -23,6 +24,7 @@ bool PauseScript::Initialize() {
     toggleLocked = false;
     toggleLockTimer = 0.0f;
     hasWindow = gCoreEngine && gCoreEngine->GetSystemById(kSystemWindow);
+    howToPlay = SharedObject(FindObject("HowToPlayScreen"));
     return true;
 }
 
@@ -35,7 +37,7 @@ bool PauseScript::Update() {
             toggleLockTimer = 0.0f;
         }
     }
-    Sprite* screen = SpriteOf(FindObject("HowToPlayScreen"));
+    Sprite* screen = SpriteOf(howToPlay.lock().get());
     if (screen && screen->enabled) return true;
 
     const bool toggle =

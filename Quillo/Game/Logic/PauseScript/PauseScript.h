@@ -31,6 +31,7 @@ public:
 
 private:
     bool hasWindow = false;
+    std::weak_ptr<GameObject> howToPlay;  // the "HowToPlayScreen" found at Initialize
 };
 
 }  // namespace Engine
