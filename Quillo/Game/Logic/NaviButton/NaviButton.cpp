@@ -7,6 +7,7 @@
 #include "Game/Shared/LevelIds.h"
 #include "Game/Shared/Navigation.h"
 #include "Game/Shared/ObjectParts.h"
+#include "Game/Shared/Sight.h"
 
 namespace Engine {
 
@@ -21,8 +22,8 @@ bool MenuSystemsPresent() {
     return gCoreEngine && gCoreEngine->GetSystemById(kSystemGraphic) && gCoreEngine->GetSystemById(kSystemWindow);
 }
 
-bool HowToPlayShown() {
-    Sprite* screen = FindObject("HowToPlayScreen")->GetComponent<Sprite>();
+bool HowToPlayShown(const std::weak_ptr<GameObject>& howToPlay) {
+    Sprite* screen = SpriteOf(howToPlay.lock().get());
     return screen && screen->enabled;
 }
 
@@ -98,6 +99,7 @@ bool NaviButton::Initialize() {
     if (!isDisabled && owner) gNavigableButtons.push_back(owner);
     transform = TransformOf(owner);
     sprite = SpriteOf(owner);
+    howToPlay = SharedObject(FindObject("HowToPlayScreen"));
     gNaviInputLock = false;
     gNaviInputLockTimer = 0.0f;
     lookShown = false;
@@ -142,7 +144,7 @@ bool NaviButton::Update() {
     }
     if (!lookShown) ShowLook(1);
 
-    if (HowToPlayShown()) {
+    if (HowToPlayShown(howToPlay)) {
         WaitToCloseHowToPlay();
         return true;
     }

@@ -54,6 +54,7 @@ private:
 
     Transform* transform = nullptr;
     Sprite* sprite = nullptr;
+    std::weak_ptr<GameObject> howToPlay;  // the "HowToPlayScreen" found at Initialize
 };
 
 // Scales both axes of every snowflake's transform.
